@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, starts a throwaway MariaDB server and runs
+# every test against it. Extra arguments go to ctest (for example -L unit).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+
+server_dir=$(mktemp -d /tmp/velmora-test-db.XXXXXX)
+cleanup() {
+    "$root/scripts/mariadb-local.sh" stop "$server_dir" >/dev/null 2>&1 || true
+    rm -rf "$server_dir"
+}
+trap cleanup EXIT
+"$root/scripts/mariadb-local.sh" start "$server_dir"
+
+export VELMORA_TEST_DIR=$server_dir
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d /tmp/velmora-runtime.XXXXXX)}
+chmod 700 "$XDG_RUNTIME_DIR"
+ctest --test-dir "$root/build" --output-on-failure --no-tests=error -j"$(nproc)" "$@"
