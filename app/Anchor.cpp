@@ -1,0 +1,1 @@
+int velmora_appwidgets_anchor = 0;
