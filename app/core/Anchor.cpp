@@ -1,1 +1,0 @@
-int velmora_core_anchor = 0;
