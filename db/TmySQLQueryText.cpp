@@ -1,0 +1,193 @@
+#include "TmySQLQueryText.h"
+
+#include <cctype>
+#include <cmath>
+#include <strings.h>
+
+#include "TmySQLStatementBuilder.h"
+
+namespace {
+
+bool IsNameChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 128; }
+
+std::string RemoveFirstBlockComment(const std::string& text) {
+    size_t from = 0;
+    for (;;) {
+        const size_t open = text.find("/*", from);
+        if (open == std::string::npos) return text;
+        if (open + 2 < text.size() && text[open + 2] == '!') {
+            from = open + 2;  // "/*!" is a version comment the server runs
+            continue;
+        }
+        const size_t close = text.find("*/", open + 2);
+        if (close == std::string::npos) return text.substr(0, open);
+        return text.substr(0, open) + text.substr(close + 2);
+    }
+}
+
+std::string RemoveLineComments(const std::string& text, TmySQLQueryProcessComments c) {
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (c.MinusMinus) {
+            const size_t p = line.find("-- ");
+            if (p != std::string::npos) line.erase(p);
+        }
+        if (c.Sharp) {
+            const size_t p = line.find('#');
+            if (p != std::string::npos) line.erase(p);
+        }
+        out += line;
+        if (nl == std::string::npos) break;
+        out += '\n';
+        start = nl + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void TmySQLQueryText::Prepare(const std::string& text, TmySQLQueryProcessComments comments,
+                              bool paramCheck) {
+    std::string s = comments.SlashAsterisk ? RemoveFirstBlockComment(text) : text;
+    if (comments.MinusMinus || comments.Sharp) s = RemoveLineComments(s, comments);
+    paramNames_.clear();
+    placeOffsets_.clear();
+    placeParams_.clear();
+    if (!paramCheck) {
+        prepared_ = s;
+        return;
+    }
+    prepared_.clear();
+    prepared_.reserve(s.size());
+    char quote = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (quote) {
+            prepared_ += c;
+            if (c == '\\' && quote != '`' && i + 1 < s.size()) {
+                prepared_ += s[++i];
+            } else if (c == quote) {
+                quote = 0;
+            }
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`') {
+            quote = c;
+            prepared_ += c;
+        } else if (c == ':' && i + 1 < s.size() && s[i + 1] == ':') {
+            prepared_ += ':';
+            ++i;
+        } else if (c == ':' && i + 1 < s.size() && IsNameChar(static_cast<unsigned char>(s[i + 1]))) {
+            size_t j = i + 1;
+            while (j < s.size() && IsNameChar(static_cast<unsigned char>(s[j]))) ++j;
+            const std::string name = s.substr(i + 1, j - i - 1);
+            size_t index = 0;
+            while (index < paramNames_.size() && strcasecmp(paramNames_[index].c_str(), name.c_str()) != 0)
+                ++index;
+            if (index == paramNames_.size()) paramNames_.push_back(name);
+            placeOffsets_.push_back(prepared_.size());
+            placeParams_.push_back(index);
+            prepared_ += '?';
+            i = j - 1;
+        } else {
+            prepared_ += c;
+        }
+    }
+}
+
+std::string TmySQLQueryText::ParamLiteral(const TmySQLParam& p) {
+    const Variant& v = p.Value;
+    switch (v.kind()) {
+        case Variant::Kind::Null: return "NULL";
+        case Variant::Kind::Int: return std::to_string(v.AsInt64());
+        case Variant::Kind::Float: return TmySQLStatementBuilder::FloatLiteral(v.AsFloat());
+        case Variant::Kind::Bool: return v.AsBool() ? "'Y'" : "'N'";
+        case Variant::Kind::DateTime: {
+            const double d = v.AsDateTime();
+            if (p.DataType == TFieldType::ftDate) return "'" + DateToIso(d) + "'";
+            if (p.DataType == TFieldType::ftTime) return "'" + TimeToStr(d) + "'";
+            return "'" + DateTimeToIso(d) + "'";
+        }
+        case Variant::Kind::String: return "'" + TmySQLStatementBuilder::Escape(v.AsString()) + "'";
+    }
+    return "NULL";
+}
+
+std::string TmySQLQueryText::Statement(const std::vector<TmySQLParam>& params) const {
+    if (placeOffsets_.empty()) return prepared_;
+    std::string out;
+    size_t from = 0;
+    for (size_t k = 0; k < placeOffsets_.size(); ++k) {
+        out.append(prepared_, from, placeOffsets_[k] - from);
+        const std::string& name = paramNames_[placeParams_[k]];
+        const TmySQLParam* found = nullptr;
+        for (const auto& p : params)
+            if (strcasecmp(p.Name.c_str(), name.c_str()) == 0) {
+                found = &p;
+                break;
+            }
+        out += found ? ParamLiteral(*found) : "NULL";
+        from = placeOffsets_[k] + 1;
+    }
+    out.append(prepared_, from, std::string::npos);
+    return out;
+}
+
+std::string TmySQLQueryText::BaseTable(const std::string& text, unsigned long serverVersion) {
+    // Find the first FROM keyword outside quotes.
+    char quote = 0;
+    size_t i = 0, after = std::string::npos;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            if (c == '\\' && quote != '`') ++i;
+            else if (c == quote) quote = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`') {
+            quote = c;
+            continue;
+        }
+        if (i + 4 <= text.size() && strncasecmp(text.c_str() + i, "FROM", 4) == 0 &&
+            (i == 0 || !IsNameChar(static_cast<unsigned char>(text[i - 1]))) &&
+            (i + 4 == text.size() || !IsNameChar(static_cast<unsigned char>(text[i + 4])))) {
+            after = i + 4;
+            break;
+        }
+    }
+    if (after == std::string::npos) return {};
+    i = after;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    // Name parts separated by ".", each bare or in backquotes.
+    std::vector<std::string> parts;
+    bool hadBackquote = false;
+    for (;;) {
+        std::string part;
+        if (i < text.size() && text[i] == '`') {
+            const size_t end = text.find('`', i + 1);
+            if (end == std::string::npos) return {};
+            part = text.substr(i + 1, end - i - 1);
+            hadBackquote = true;
+            i = end + 1;
+        } else {
+            while (i < text.size() && (IsNameChar(static_cast<unsigned char>(text[i])) || text[i] == '$'))
+                part += text[i++];
+        }
+        if (part.empty()) return {};
+        parts.push_back(part);
+        if (i < text.size() && text[i] == '.') {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    std::string name;
+    for (const auto& part : parts) {
+        if (!name.empty()) name += '.';
+        name += (serverVersion >= 32307 || hadBackquote) ? "`" + part + "`" : part;
+    }
+    return name;
+}
