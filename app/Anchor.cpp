@@ -1,1 +1,0 @@
-int velmora_appwidgets_anchor = 0;
