@@ -9,4 +9,6 @@ public:
     // Close the dataset because its database is closing.
     virtual void CloseForDatabase() = 0;
     virtual bool IsOpenOnDatabase() const = 0;
+    // The database is being destroyed: forget it (it is closed already).
+    virtual void DatabaseDestroyed() {}
 };
