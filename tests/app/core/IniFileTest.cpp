@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "IniAccess.h"
+#include "IniFile.h"
+#include "ProgramFolders.h"
+#include "ScratchDir.h"
+
+namespace {
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(IniFile, MissingEmptyAndGarbageFilesGiveTheDefaults) {
+    ScratchDir dir;
+    std::string garbage;
+    for (int i = 0; i < 2000; ++i) garbage += static_cast<char>((i * 7919) % 256);
+    const struct {
+        const char* name;
+        std::string content;
+        bool create;
+    } files[] = {
+        {"missing.ini", "", false},
+        {"empty.ini", "", true},
+        {"garbage.ini", garbage, true},
+        {"orphan.ini", "Size=12\r\n[Font\r\nSize=13\r\n", true},  // keys outside any section
+    };
+    for (const auto& f : files) {
+        if (f.create) WriteBytes(dir.File(f.name), f.content);
+        const IniFile ini(dir.File(f.name));
+        EXPECT_EQ(ini.ReadString("Font", "Size", "def"), "def") << f.name;
+        EXPECT_EQ(ini.ReadInteger("Font", "Size", 9), 9) << f.name;
+        EXPECT_TRUE(ini.ReadBool("Alapertek", "TeljesKep", true)) << f.name;
+    }
+    // A folder in place of the file, as good as unreadable.
+    EXPECT_EQ(IniFile(dir.Path()).ReadInteger("Font", "Size", 9), 9);
+}
+
+TEST(IniFile, ReadsValuesCaseInsensitively) {
+    ScratchDir dir;
+    WriteBytes(dir.File("a.ini"),
+               "; comment\r\n[Font]\r\nSize = 11 \r\n[alapertek]\r\nTeljesKep=0\r\nBal=abc\r\nFelul=12x\r\n"
+               "Magas=-3\r\nSzeles=99999999999\r\nCsakNemNulla=2\nUres=\n[Adatbazis]\r\nConStr1=a=b\r\n");
+    const IniFile ini(dir.File("a.ini"));
+    EXPECT_EQ(ini.ReadInteger("FONT", "size", 9), 11);
+    EXPECT_FALSE(ini.ReadBool("Alapertek", "TeljesKep", true));
+    EXPECT_TRUE(ini.ReadBool("Alapertek", "CsakNemNulla", false));  // any non-zero integer
+    EXPECT_EQ(ini.ReadInteger("Alapertek", "Bal", 5), 5);          // not an integer
+    EXPECT_EQ(ini.ReadInteger("Alapertek", "Felul", 5), 5);
+    EXPECT_EQ(ini.ReadInteger("Alapertek", "Magas", 400), -3);
+    EXPECT_EQ(ini.ReadInteger("Alapertek", "Szeles", 640), 640);   // beyond int
+    EXPECT_EQ(ini.ReadInteger("Alapertek", "Ures", 7), 7);
+    EXPECT_EQ(ini.ReadString("Alapertek", "Ures", "x"), "");       // present but empty
+    EXPECT_EQ(ini.ReadString("Adatbazis", "ConStr1", ""), "a=b");
+    EXPECT_TRUE(ini.KeyExists("adatbazis", "CONSTR1"));
+    EXPECT_FALSE(ini.KeyExists("Adatbazis", "ConStr2"));
+}
+
+TEST(IniFile, WritingKeepsEverythingElseAndWritesCrLf) {
+    ScratchDir dir;
+    const std::string path = dir.File("sub/dir/VelmoraSz.ini");  // folders made on the first write
+    const IniFile ini(path);
+    ini.WriteString("Font", "Size", "9");
+    ini.WriteString("Mezok", "Mezok", "II");
+    ini.WriteInteger("font", "SIZE", 12);    // same key, other spelling
+    ini.WriteBool("Font", "Bold", true);     // new key at the end of its section
+    ini.WriteString("User", "LastUser", "kati\r\n[Font]");  // cannot break the file
+    EXPECT_EQ(ReadBytes(path),
+              "[Font]\r\nSIZE=12\r\nBold=1\r\n\r\n[Mezok]\r\nMezok=II\r\n\r\n[User]\r\nLastUser=kati  [Font]\r\n");
+    EXPECT_EQ(ini.ReadInteger("Font", "Size", 0), 12);
+
+    // Foreign lines (comments, unknown sections) survive, in their order.
+    WriteBytes(path, "; kézzel írt\n[X]\nk=v\n\n[Font]\nSize=8\n\n[Y]\nz=1\n");
+    ini.WriteInteger("Font", "Size", 10);
+    ini.WriteString("Font", "Name", "Tahoma");
+    EXPECT_EQ(ReadBytes(path), "; kézzel írt\r\n[X]\r\nk=v\r\n\r\n[Font]\r\nSize=10\r\nName=Tahoma\r\n\r\n[Y]\r\nz=1\r\n");
+}
+
+TEST(IniFile, AFailedWriteIsReportedAndLeavesTheFileAlone) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+    ScratchDir dir;
+    const std::string path = dir.File("ro.ini");
+    WriteBytes(path, "[A]\r\nb=1\r\n");
+    ::chmod(dir.Path().c_str(), 0500);
+    EXPECT_THROW(IniFile(path).WriteString("A", "b", "2"), std::runtime_error);
+    ::chmod(dir.Path().c_str(), 0700);
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nb=1\r\n");
+}
+
+TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
+    ScratchDir dir;
+    // A folder where the file should be: reads give defaults, writes fail.
+    const std::string path = dir.File("folder.ini");
+    std::filesystem::create_directory(path);
+    std::filesystem::create_directory(path + "/keep");
+    EXPECT_THROW(IniFile(path).WriteString("A", "b", "1"), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::exists(path + "/keep"));
+    // A folder that cannot be made (a file stands in its way).
+    WriteBytes(dir.File("plain"), "x");
+    EXPECT_THROW(IniFile(dir.File("plain/VelmoraSz.ini")).WriteString("A", "b", "1"), std::runtime_error);
+    EXPECT_EQ(ReadBytes(dir.File("plain")), "x");
+}
+
+TEST(IniAccess, UsesTheProgramsConfigurationFile) {
+    ScratchDir dir;
+    SetProgramFolders({});
+    EXPECT_EQ(IniReadString("A", "b", "def"), "def");
+    EXPECT_THROW(IniWriteString("A", "b", "x"), std::logic_error);
+
+    SetProgramFolders(LocateProgramFolders(dir.Path(), ""));
+    IniWriteString("frm_Szerkeszt", "Left", "120");
+    EXPECT_EQ(IniReadInteger("FRM_SZERKESZT", "left", 10), 120);
+    IniWriteBool("Alapertek", "TeljesKep", false);
+    EXPECT_FALSE(IniReadBool("Alapertek", "TeljesKep", true));
+    EXPECT_EQ(IniFile(dir.File("VelmoraSz.ini")).ReadString("frm_Szerkeszt", "Left", ""), "120");
+    SetProgramFolders({});
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "FormBounds.h"
+#include "FormPosition.h"
+#include "IniFile.h"
+#include "ProgramFolders.h"
+#include "ScratchDir.h"
+
+TEST(FormBounds, ClampedToTheWorkArea) {
+    const int R = 1000, B = 700;
+    const struct {
+        FormBounds stored;
+        FormBounds expected;
+    } cases[] = {
+        {{10, 10, 300, 200}, {10, 10, 300, 200}},     // inside: unchanged
+        {{1200, 10, 300, 200}, {0, 10, 300, 200}},    // left beyond the right edge
+        {{10, 900, 300, 200}, {10, 0, 300, 200}},     // top beyond the bottom edge
+        {{800, 10, 300, 200}, {700, 10, 300, 200}},   // reaches past R: ends at R
+        {{10, 600, 300, 200}, {10, 500, 300, 200}},   // reaches past B: ends at B
+        {{50, 50, 1200, 900}, {0, 0, 1000, 700}},     // wider and taller than the area
+        {{0, 0, 1000, 700}, {0, 0, 1000, 700}},       // exactly the area
+        {{1, 0, 1000, 700}, {0, 0, 1000, 700}},       // as wide as R is not "less than R"
+    };
+    for (const auto& c : cases) {
+        const FormBounds got = ClampFormBounds(c.stored, R, B);
+        EXPECT_EQ(got, c.expected) << c.stored.Left << "," << c.stored.Top << " " << c.stored.Width << "x"
+                                   << c.stored.Height << " -> " << got.Left << "," << got.Top << " "
+                                   << got.Width << "x" << got.Height;
+    }
+}
+
+TEST(FormPosition, RememberedInTheWindowsSection) {
+    ScratchDir dir;
+    SetProgramFolders(LocateProgramFolders(dir.Path(), ""));
+    const QRect area = WorkArea();
+    ASSERT_FALSE(area.isEmpty());
+
+    QWidget dialog;
+    dialog.setObjectName("frm_Szerkeszt");
+    dialog.resize(200, 100);
+    LoadFormPosition(&dialog);  // nothing stored yet
+    EXPECT_EQ(dialog.pos(), QPoint(10, 10));
+    dialog.move(33, 44);
+    SaveFormPosition(&dialog);
+    const IniFile ini(IniPath());
+    EXPECT_EQ(ini.ReadInteger("frm_Szerkeszt", "Left", 0), 33);
+    EXPECT_EQ(ini.ReadInteger("frm_Szerkeszt", "Top", 0), 44);
+    QWidget again;
+    again.setObjectName("frm_Szerkeszt");
+    LoadFormPosition(&again);
+    EXPECT_EQ(again.pos(), QPoint(33, 44));
+
+    QWidget list;
+    list.setObjectName("frm_TorzsUgyfel");
+    list.resize(320, 240);
+    LoadFormBounds(&list);  // defaults: 10, 10 and the current size
+    EXPECT_EQ(list.geometry().size(), QSize(320, 240));
+    EXPECT_EQ(list.pos(), QPoint(10, 10));
+    list.move(20, 30);
+    list.resize(400, 300);
+    SaveFormBounds(&list);
+    EXPECT_EQ(ini.ReadInteger("frm_TorzsUgyfel", "Width", 0), 400);
+
+    // Stored bounds beyond the work area come back inside it.
+    ini.WriteInteger("frm_TorzsUgyfel", "Left", area.right() + 50);
+    ini.WriteInteger("frm_TorzsUgyfel", "Width", area.width() + 100);
+    ini.WriteInteger("frm_TorzsUgyfel", "Top", area.bottom() - 10);
+    ini.WriteInteger("frm_TorzsUgyfel", "Height", 100);
+    QWidget clamped;
+    clamped.setObjectName("frm_TorzsUgyfel");
+    LoadFormBounds(&clamped);
+    const int R = area.x() + area.width(), B = area.y() + area.height();
+    EXPECT_EQ(clamped.pos(), QPoint(0, B - 100));
+    EXPECT_EQ(clamped.size(), QSize(R, 100));
+
+    // Losing a dialog's position is not worth an error.
+    SetProgramFolders({});
+    EXPECT_NO_THROW(SaveFormPosition(&dialog));
+}
