@@ -1,5 +1,7 @@
 #include "CommandRunner.h"
 
+#include <QAction>
+#include <QWidget>
 #include <exception>
 
 #include "MessageBoxes.h"
@@ -12,4 +14,9 @@ bool RunCommand(const std::function<void()>& command, QWidget* owner) {
         ShowApplicationError(e.what(), owner);
         return false;
     }
+}
+
+void ConnectCommand(QAction* action, QWidget* owner, std::function<void()> command) {
+    QObject::connect(action, &QAction::triggered, owner,
+                     [owner, command = std::move(command)] { RunCommand(command, owner); });
 }

@@ -4,7 +4,12 @@
 // error display; the window stays as it was and the program carries on.
 #include <functional>
 
+class QAction;
 class QWidget;
 
 // True when the command ran to its end, false when it threw.
 bool RunCommand(const std::function<void()>& command, QWidget* owner = nullptr);
+
+// Runs command through RunCommand whenever the action is triggered; the
+// connection ends with the owner.
+void ConnectCommand(QAction* action, QWidget* owner, std::function<void()> command);

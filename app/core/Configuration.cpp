@@ -7,6 +7,7 @@
 
 WorkstationConfig ReadConfiguration(const IniFile& ini, const std::string& dataDir) {
     WorkstationConfig c;
+    c.Connections = ReadStartupConnections(ini);
     c.ColumnFlags = VarToFixedStr(Variant(ini.ReadString("Mezok", "Mezok", std::string(17, 'I'))), 17);
     c.LastUser = ini.ReadString("User", "LastUser", "");
     c.FontSize = ini.ReadInteger("Font", "Size", 9);

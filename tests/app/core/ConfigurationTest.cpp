@@ -24,6 +24,7 @@ std::string ReadBytes(const std::string& path) {
 TEST(Configuration, DefaultsFromAMissingFile) {
     ScratchDir dir;
     const WorkstationConfig c = ReadConfiguration(IniFile(dir.File("VelmoraSz.ini")), dir.Path());
+    EXPECT_TRUE(c.Connections.Labels.empty());
     EXPECT_EQ(c.ColumnFlags, std::string(17, 'I'));
     EXPECT_EQ(c.LastUser, "");
     EXPECT_EQ(c.FontSize, 9);
@@ -48,7 +49,9 @@ TEST(Configuration, ReadsAndWritesTheWorkstationValues) {
             << "[Mezok]\r\nMezok=II\r\n[Font]\r\nSize=tizenkettő\r\n[Adatbazis]\r\nHtmlUt=" << dir.File("a/b/Html")
             << "\r\nConStr7=xyz\r\n[Alapertek]\r\nTeljesKep=0\r\nBal=20\r\n";
     }
+    WriteStoredConnection(ini, 2, "db;h;3306;u;p;Kettes");
     WorkstationConfig c = ReadConfiguration(ini, dir.Path());
+    EXPECT_EQ(c.Connections.Labels, std::vector<std::string>{"2; Kettes"});
     EXPECT_EQ(c.ColumnFlags, "II" + std::string(15, ' '));
     EXPECT_EQ(c.FontSize, 9);  // not an integer: the default
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("a/b/Html")));

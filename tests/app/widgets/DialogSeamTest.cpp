@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QWidget>
 #include <stdexcept>
@@ -81,6 +82,14 @@ TEST_F(DialogSeamTest, CommandsThatThrowShowTheApplicationErrorAndCarryOn) {
     EXPECT_EQ(r.caption, QString::fromUtf8("Velmora.Sz Számla iktatás"));
     EXPECT_EQ(r.icon, QMessageBox::Critical);
     EXPECT_EQ(r.text, QString::fromUtf8("Lost connection to server during query (2013) – ő"));
+
+    // An action's command goes the same way.
+    QWidget window;
+    auto* action = new QAction(&window);
+    ConnectCommand(action, &window, [] { throw std::runtime_error("elromlott"); });
+    action->trigger();
+    ASSERT_EQ(DialogSeam::Records().size(), 2u);
+    EXPECT_EQ(DialogSeam::Records()[1].text, "elromlott");
 }
 
 TEST(UiText, ConvertsAtTheWidgetBoundary) {
