@@ -21,7 +21,15 @@ std::vector<std::string> ColumnList(const std::string& columns) {
 // than by rewriting ")(" afterwards, which would also rewrite a ")(" typed
 // inside the search text.
 std::string AnyColumnLike(const std::vector<std::string>& columns, const std::string& word) {
-    const std::string pattern = SqlQuote(Variant("%" + word + "%"));
+    // LIKE reads a backslash as its escape character: a typed backslash is
+    // doubled so that it searches for itself instead of swallowing the next
+    // character (or the closing "%").
+    std::string likeWord;
+    for (char c : word) {
+        if (c == '\\') likeWord += '\\';
+        likeWord += c;
+    }
+    const std::string pattern = SqlQuote(Variant("%" + likeWord + "%"));
     std::string out;
     for (const std::string& column : columns) {
         if (!out.empty()) out += " OR ";

@@ -2,7 +2,7 @@
 // Search conditions of the list windows' search boxes. A column list is a
 // text of column expressions separated by ";"; at most its first 15 fields
 // are used and the first empty field ends it. The typed text's own "%" and
-// "_" act as LIKE wildcards.
+// "_" act as LIKE wildcards; a backslash stands for itself.
 #include <string>
 
 // The whole text occurs in any of the columns:

@@ -108,6 +108,7 @@ TEST(SearchFilter, ExactConditions) {
         {"", "x", true, ""},
         {"a", "O'B", false, "((a LIKE '%O''B%'))"},
         {"a", "x)(y", false, "((a LIKE '%x)(y%'))"},  // the typed text is searched as typed
+        {"a", "C:\\", false, "((a LIKE '%C:\\\\\\\\%'))"},  // a backslash stands for itself in LIKE
     };
     for (const auto& c : cases) EXPECT_EQ(SearchFilter(c.columns, c.text, c.withAnd), c.expected) << c.text;
 
