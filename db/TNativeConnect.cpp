@@ -24,6 +24,11 @@ unsigned NumberOr(const std::string& text, unsigned fallback) {
 // slow statement of the program (the largest register query, a dump), short
 // enough that a server that vanished from the network is reported instead of
 // freezing the window.
+// The client library's own texts for the errors this class reports itself
+// (its message table is not exported).
+constexpr const char* kServerGoneText = "Server has gone away";
+constexpr const char* kOutOfMemoryText = "Client run out of memory";
+
 unsigned ReadWriteTimeoutFor(unsigned connectTimeout) { return std::max(60u, connectTimeout * 10); }
 
 }  // namespace
@@ -51,7 +56,7 @@ unsigned long TNativeConnect::ClientFlags() const {
 TNativeConnect::Handle_t TNativeConnect::OpenHandle(const std::string& database) {
     Handle_t handle(mysql_init(nullptr));
     if (!handle) {
-        SetOwnError(CR_OUT_OF_MEMORY, client_errors[CR_OUT_OF_MEMORY - CR_MIN_ERROR]);
+        SetOwnError(CR_OUT_OF_MEMORY, kOutOfMemoryText);
         return {};
     }
     MYSQL* h = handle.get();
@@ -113,13 +118,13 @@ bool TNativeConnect::Query(std::string_view sql) {
             // once, so that its statements do not run outside the transaction
             // on a fresh connection; the next request re-opens.
             lostInTransaction_ = false;
-            SetOwnError(CR_SERVER_GONE_ERROR, client_errors[CR_SERVER_GONE_ERROR - CR_MIN_ERROR]);
+            SetOwnError(CR_SERVER_GONE_ERROR, kServerGoneText);
             return false;
         }
         if (!Reopen()) return false;
     }
     if (!handle_) {
-        SetOwnError(CR_SERVER_GONE_ERROR, client_errors[CR_SERVER_GONE_ERROR - CR_MIN_ERROR]);
+        SetOwnError(CR_SERVER_GONE_ERROR, kServerGoneText);
         return false;
     }
     lastThreadId_ = mysql_thread_id(handle_.get());
