@@ -32,11 +32,11 @@ public:
     std::string Origin() const;
 
     bool IsNotNull() const { return (ServerFlags & NOT_NULL_FLAG) != 0; }
-    // NOT NULL, or part of a primary or unique key: required unless the column
-    // has a default or is auto-increment.
+    // NOT NULL (primary key columns always are): required unless the column
+    // has a default or is auto-increment. A nullable column of a unique key
+    // takes NULL, so it is not required.
     bool MayBeRequired() const {
-        return (ServerFlags & (NOT_NULL_FLAG | PRI_KEY_FLAG | UNIQUE_KEY_FLAG)) != 0 &&
-               !IsAutoIncrement();
+        return (ServerFlags & (NOT_NULL_FLAG | PRI_KEY_FLAG)) != 0 && !IsAutoIncrement();
     }
     bool IsAutoIncrement() const { return (ServerFlags & AUTO_INCREMENT_FLAG) != 0; }
     bool IsEnum() const;
