@@ -31,4 +31,4 @@ client=(mariadb --defaults-extra-file="$cnf" --default-character-set=utf8mb4)
 {
     echo "SET @darab = $count, @mag = $seed;"
     cat "$schema_dir/largedata.sql"
-} | "${client[@]}" "$db"
+} | "${client[@]}" "$db" >/dev/null

@@ -17,10 +17,45 @@
 
 SET NAMES utf8mb4;
 SET sql_mode = 'STRICT_TRANS_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';
-SET unique_checks = 0;
+SET unique_checks = 0, foreign_key_checks = 0;
 SET @kezdet = DATE '2017-01-01';
 SET @veg = DATE '2026-12-12';
 SET @napok = DATEDIFF(@veg, @kezdet) + 1;
+
+-- Secondary indexes are built far faster in one sorted pass than row by
+-- row, so they are dropped for the load and put back afterwards. Their
+-- definitions are read from the installed schema, not repeated here.
+-- (Only plain, non-unique secondary indexes, which is all these tables have.)
+SET @ujraepit = '';
+SELECT GROUP_CONCAT(k.ddl SEPARATOR '\n') INTO @ujraepit FROM (
+    SELECT CONCAT('ALTER TABLE `', x.table_name, '` ',
+                  GROUP_CONCAT(CONCAT('ADD KEY `', x.index_name, '` (', x.cols, ')') SEPARATOR ', ')) AS ddl
+    FROM (
+        SELECT table_name, index_name,
+               GROUP_CONCAT(CONCAT('`', column_name, '`') ORDER BY seq_in_index SEPARATOR ', ') AS cols
+        FROM information_schema.STATISTICS
+        WHERE table_schema = DATABASE() AND table_name IN ('iktato', 'iktnaplo', 'statusznaplo')
+          AND index_name <> 'PRIMARY' AND non_unique = 1
+        GROUP BY table_name, index_name
+    ) x
+    GROUP BY x.table_name
+) k;
+SELECT GROUP_CONCAT(k.ddl SEPARATOR '\n') INTO @eldob FROM (
+    SELECT CONCAT('ALTER TABLE `', table_name, '` ',
+                  GROUP_CONCAT(DISTINCT CONCAT('DROP KEY `', index_name, '`') SEPARATOR ', ')) AS ddl
+    FROM information_schema.STATISTICS
+    WHERE table_schema = DATABASE() AND table_name IN ('iktato', 'iktnaplo', 'statusznaplo')
+      AND index_name <> 'PRIMARY' AND non_unique = 1
+    GROUP BY table_name
+) k;
+-- One ALTER per line; run them one by one.
+SET @ddl = SUBSTRING_INDEX(SUBSTRING_INDEX(@eldob, '\n', 1), '\n', -1);
+PREPARE st FROM @ddl; EXECUTE st;
+SET @ddl = SUBSTRING_INDEX(SUBSTRING_INDEX(@eldob, '\n', 2), '\n', -1);
+PREPARE st FROM @ddl; EXECUTE st;
+SET @ddl = SUBSTRING_INDEX(SUBSTRING_INDEX(@eldob, '\n', 3), '\n', -1);
+PREPARE st FROM @ddl; EXECUTE st;
+DEALLOCATE PREPARE st;
 
 START TRANSACTION;
 
@@ -80,7 +115,27 @@ SELECT s.seq,
        CONCAT('+36 ', 20 + (s.seq % 3) * 10, ' ', LPAD(CRC32(CONCAT('tel', s.seq)) % 10000000, 7, '0'))
 FROM seq_1_to_400 s;
 
--- The entries. r1/r2 are two independent 32-bit hashes of (seed, n).
+-- The entries. First the row numbers with their date, direction and two
+-- independent 32-bit hashes of (seed, n) go into a memory table: the
+-- server would otherwise compute a hash again at every place the final
+-- statement uses it, which makes the load several times slower.
+SET max_heap_table_size = 2147483648;
+CREATE TEMPORARY TABLE gen (
+    n     INT NOT NULL,
+    datum DATE NOT NULL,
+    irany INT NOT NULL,
+    r1    INT UNSIGNED NOT NULL,
+    r2    INT UNSIGNED NOT NULL,
+    PRIMARY KEY USING BTREE (n)
+) ENGINE=MEMORY;
+INSERT INTO gen (n, datum, irany, r1, r2)
+SELECT s.seq,
+       @kezdet + INTERVAL ((s.seq - 1) * @napok DIV @darab) DAY,
+       1, CRC32(CONCAT(@mag, ':', s.seq)), CRC32(CONCAT(s.seq, '/', @mag, '/x'))
+FROM seq_1_to_100000000 s
+WHERE s.seq <= @darab;
+UPDATE gen SET irany = IF(r1 % 5 < 3, 1, 2);
+
 INSERT INTO iktato (iktato, iktatoszam, alszam, irany, tipus, targy, datum, ugyintezo, ugyfel,
                     szamlaszam, dat_kiadva, dat_fizhat, penznem, szamlaertek, csoport,
                     filenev, origfilenev, felhasznalo, statusz, torolve, megjegyzes, dat_telj,
@@ -101,7 +156,7 @@ SELECT g.n,
        1 + (g.r1 DIV 97) % 400,
        CONCAT(IF(g.irany = 1, 'SZ', 'VV'), '-', YEAR(g.datum), '/', LPAD(g.n % 1000000, 6, '0')),
        g.datum - INTERVAL (g.r2 % 4) DAY,
-       g.datum + INTERVAL g.hatarido DAY,
+       g.datum + INTERVAL ELT(1 + (g.r1 DIV 3) % 4, 8, 8, 0, 30) DAY,
        g.penznem,
        IF(g.penznem = 'HUF',
           ROUND(POW(10, 3 + (g.r2 DIV 13) % 10000 / 2500), 0),
@@ -110,41 +165,29 @@ SELECT g.n,
        IF(g.r2 % 3 = 0, CONCAT(LPAD(g.n, 7, '0'), '.pdf'), NULL),
        IF(g.r2 % 3 = 0, CONCAT('szamla_', g.n, '.pdf'), NULL),
        ELT(1 + (g.r2 DIV 5) % 4, 'Kertész Anna', 'Tóth Bence', 'Tóth Bence', 'Kertész Anna'),
-       IF(g.torolt, 0, g.statusz),
-       IF(g.torolt, 'I', 'N'),
+       IF(g.r2 % 100 = 50, 0, g.statusz),
+       IF(g.r2 % 100 = 50, 'I', 'N'),
        IF(g.r2 % 50 = 0, 'Sürgős, a határidő rövid', NULL),
        g.datum - INTERVAL (g.r2 % 5) DAY,
-       g.fiztip,
+       ELT(1 + (g.r1 DIV 3) % 4, 1, 1, 2, 4),
        IF(g.r1 % 200 = 0, g.datum + INTERVAL 20 DAY, NULL),
        IF(g.r1 % 200 = 0, 'Egyeztetni a szállítóval', NULL)
 FROM (
-    SELECT b.*,
-           (b.r2 % 100) = 50 AS torolt,
+    SELECT gen.*,
+           CASE WHEN (r2 DIV 17) % 20 < 17 THEN 'HUF'
+                WHEN (r2 DIV 17) % 20 < 19 THEN 'EUR' ELSE 'USD' END AS penznem,
            CASE
                -- paid long ago, except a few stragglers that are overdue now
-               WHEN DATEDIFF(@veg, b.datum) > 90 THEN
-                   IF(b.r1 % 97 = 0, IF(b.irany = 1, 1 + (b.r1 DIV 97) % 2, 1), 3)
+               WHEN DATEDIFF(@veg, datum) > 90 THEN
+                   IF(r1 % 97 = 0, IF(irany = 1, 1 + (r1 DIV 97) % 2, 1), 3)
                -- recent: every status
-               WHEN b.irany = 1 THEN 1 + (b.r2 DIV 3) % 3
-               ELSE IF((b.r2 DIV 3) % 2 = 0, 1, 3)
+               WHEN irany = 1 THEN 1 + (r2 DIV 3) % 3
+               ELSE IF((r2 DIV 3) % 2 = 0, 1, 3)
            END AS statusz
-    FROM (
-        SELECT a.*,
-               ELT(1 + (a.r1 DIV 3) % 4, 1, 1, 2, 4) AS fiztip,
-               ELT(1 + (a.r1 DIV 3) % 4, 8, 8, 0, 30) AS hatarido,
-               CASE WHEN (a.r2 DIV 17) % 20 < 17 THEN 'HUF'
-                    WHEN (a.r2 DIV 17) % 20 < 19 THEN 'EUR' ELSE 'USD' END AS penznem
-        FROM (
-            SELECT s.seq AS n,
-                   @kezdet + INTERVAL ((s.seq - 1) * @napok DIV @darab) DAY AS datum,
-                   CRC32(CONCAT(@mag, ':', s.seq)) AS r1,
-                   CRC32(CONCAT(s.seq, '/', @mag, '/x')) AS r2,
-                   IF(CRC32(CONCAT(@mag, ':', s.seq)) % 5 < 3, 1, 2) AS irany
-            FROM seq_1_to_100000000 s
-            WHERE s.seq <= @darab
-        ) a
-    ) b
-) g;
+    FROM gen
+) g
+ORDER BY g.n;
+DROP TEMPORARY TABLE gen;
 
 INSERT INTO iktatoev (ev) SELECT DISTINCT YEAR(datum) FROM iktato;
 
@@ -167,4 +210,13 @@ SELECT iktato, 3, 'Fehér Zsófia', TIMESTAMP(GREATEST(datum + INTERVAL 2 DAY, d
 FROM iktato WHERE statusz = 3 ORDER BY iktato;
 
 COMMIT;
-SET unique_checks = 1;
+
+SET @ddl = SUBSTRING_INDEX(SUBSTRING_INDEX(@ujraepit, '\n', 1), '\n', -1);
+PREPARE st FROM @ddl; EXECUTE st;
+SET @ddl = SUBSTRING_INDEX(SUBSTRING_INDEX(@ujraepit, '\n', 2), '\n', -1);
+PREPARE st FROM @ddl; EXECUTE st;
+SET @ddl = SUBSTRING_INDEX(SUBSTRING_INDEX(@ujraepit, '\n', 3), '\n', -1);
+PREPARE st FROM @ddl; EXECUTE st;
+DEALLOCATE PREPARE st;
+SET unique_checks = 1, foreign_key_checks = 1;
+ANALYZE TABLE iktato, iktnaplo, statusznaplo;
