@@ -93,9 +93,12 @@ std::optional<std::string> Lookup(const std::string& path, const std::string& se
 void Save(const std::string& path, const std::vector<Line>& lines) {
     std::string content;
     for (const Line& line : lines) content += line.text + "\r\n";
-    const std::filesystem::path target = ToFsPath(path);
+    std::filesystem::path target = ToFsPath(path);
     std::error_code ec;
+    // A linked configuration file stays linked: the file behind it is replaced.
+    if (std::filesystem::is_symlink(target, ec)) target = std::filesystem::weakly_canonical(target, ec);
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    const std::filesystem::file_status previous = std::filesystem::status(target, ec);
     // Written beside the file and renamed over it, so that a failure half-way
     // never leaves a cut-off configuration behind.
     std::filesystem::path temporary = target;
@@ -109,6 +112,8 @@ void Save(const std::string& path, const std::vector<Line>& lines) {
             throw std::runtime_error("A(z) " + path + " fájl nem írható.");
         }
     }
+    if (std::filesystem::exists(previous))  // keep who may read it (passwords live here)
+        std::filesystem::permissions(temporary, previous.permissions(), ec);
     std::filesystem::rename(temporary, target, ec);
     if (ec) {
         std::filesystem::remove(temporary, ec);

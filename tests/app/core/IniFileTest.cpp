@@ -90,6 +90,19 @@ TEST(IniFile, WritingKeepsEverythingElseAndWritesCrLf) {
     EXPECT_EQ(ReadBytes(path), "; kézzel írt\r\n[X]\r\nk=v\r\n\r\n[Font]\r\nSize=10\r\nName=Tahoma\r\n\r\n[Y]\r\nz=1\r\n");
 }
 
+TEST(IniFile, RewritingKeepsTheFilesModeAndLink) {
+    ScratchDir dir;
+    const std::string real = dir.File("real.ini");
+    WriteBytes(real, "[A]\r\nb=1\r\n");
+    ::chmod(real.c_str(), 0600);
+    std::filesystem::create_symlink(real, dir.File("link.ini"));
+    IniFile(dir.File("link.ini")).WriteString("A", "b", "2");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.ini")));
+    EXPECT_EQ(ReadBytes(real), "[A]\r\nb=2\r\n");
+    EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(IniFile, AFailedWriteIsReportedAndLeavesTheFileAlone) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     ScratchDir dir;
