@@ -93,20 +93,19 @@ bool TNativeConnect::Connect() {
     handle_ = OpenHandle(databaseName_);
     if (!handle_) return false;
     serverVersionNumber_ = ParseServerVersion(mysql_get_server_info(handle_.get()));
-    lastThreadId_ = mysql_thread_id(handle_.get());
     lost_ = false;
     lostInTransaction_ = false;
     return true;
 }
 
 bool TNativeConnect::Reopen() {
-    const unsigned long previousThread = lastThreadId_;
     Handle_t fresh = OpenHandle(currentDatabase_);
     if (!fresh) return false;
     handle_ = std::move(fresh);
     lost_ = false;
-    lastThreadId_ = mysql_thread_id(handle_.get());
-    if (lastThreadId_ != previousThread && OnReconnect) OnReconnect();
+    // Always a new server session, even when a restarted server happens to
+    // hand out the old thread id again: the session state must be restored.
+    if (OnReconnect) OnReconnect();
     return true;
 }
 
@@ -127,7 +126,6 @@ bool TNativeConnect::Query(std::string_view sql) {
         SetOwnError(CR_SERVER_GONE_ERROR, kServerGoneText);
         return false;
     }
-    lastThreadId_ = mysql_thread_id(handle_.get());
     inTransactionBeforeRequest_ = ServerInTransaction();
     if (mysql_real_query(handle_.get(), sql.data(), static_cast<unsigned long>(sql.size())) != 0) {
         NoteFailure();

@@ -103,7 +103,6 @@ private:
     bool lost_ = false;                // the server connection broke
     bool lostInTransaction_ = false;   // ... while a transaction was open
     bool inTransactionBeforeRequest_ = false;
-    unsigned long lastThreadId_ = 0;   // server thread of the last request
     std::string currentDatabase_;      // database selected when it broke
     unsigned ownErrorNumber_ = 0;      // an error of ours, not of the handle
     std::string ownErrorText_;
