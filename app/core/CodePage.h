@@ -13,6 +13,7 @@ std::string Utf16ToCp1250(std::u16string_view text);
 
 std::string Cp1250ToUtf8(std::string_view text);
 // Invalid UTF-8 sequences and characters Windows-1250 cannot hold become '?'.
+// Hungarian literals of the (UTF-8) sources become program texts this way.
 std::string Utf8ToCp1250(std::string_view text);
 
 // The name the rest of the program uses for the Windows-1250 -> UTF-8 step.

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "CodePage.h"
 #include "PathText.h"
 #include "TextUtil.h"
 
@@ -20,6 +21,11 @@ struct Line {
     bool isSection = false;
     bool isKey = false;
 };
+
+// Program texts are Windows-1250; the sources are UTF-8.
+std::string CannotWrite(const std::string& path) {
+    return Utf8ToCp1250("A(z) ") + path + Utf8ToCp1250(" fájl nem írható.");
+}
 
 bool SameName(const std::string& a, const std::string& b) { return UpperCaseAscii(a) == UpperCaseAscii(b); }
 
@@ -109,7 +115,7 @@ void Save(const std::string& path, const std::vector<Line>& lines) {
         out.close();
         if (!out) {
             std::filesystem::remove(temporary, ec);
-            throw std::runtime_error("A(z) " + path + " fájl nem írható.");
+            throw std::runtime_error(CannotWrite(path));
         }
     }
     if (std::filesystem::exists(previous))  // keep who may read it (passwords live here)
@@ -117,7 +123,7 @@ void Save(const std::string& path, const std::vector<Line>& lines) {
     std::filesystem::rename(temporary, target, ec);
     if (ec) {
         std::filesystem::remove(temporary, ec);
-        throw std::runtime_error("A(z) " + path + " fájl nem írható.");
+        throw std::runtime_error(CannotWrite(path));
     }
 }
 
@@ -157,7 +163,7 @@ void IniFile::WriteString(const std::string& section, const std::string& key, co
         std::error_code ec;
         const std::filesystem::path target = ToFsPath(path_);
         if (std::filesystem::exists(target, ec) && !std::ifstream(target, std::ios::binary))
-            throw std::runtime_error("A(z) " + path_ + " fájl nem olvasható.");
+            throw std::runtime_error(Utf8ToCp1250("A(z) ") + path_ + Utf8ToCp1250(" fájl nem olvasható."));
     }
     std::vector<Line> lines = Load(path_);
     const Line newLine = ParseLine(key + "=" + flat);

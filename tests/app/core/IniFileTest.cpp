@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "CodePage.h"
 #include "IniAccess.h"
 #include "IniFile.h"
 #include "ProgramFolders.h"
@@ -124,7 +125,12 @@ TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
     EXPECT_TRUE(std::filesystem::exists(path + "/keep"));
     // A folder that cannot be made (a file stands in its way).
     WriteBytes(dir.File("plain"), "x");
-    EXPECT_THROW(IniFile(dir.File("plain/VelmoraSz.ini")).WriteString("A", "b", "1"), std::runtime_error);
+    try {
+        IniFile(dir.File("plain/VelmoraSz.ini")).WriteString("A", "b", "1");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(ToUtf8(e.what()), "A(z) " + dir.File("plain/VelmoraSz.ini") + " fájl nem írható.");
+    }
     EXPECT_EQ(ReadBytes(dir.File("plain")), "x");
 }
 
