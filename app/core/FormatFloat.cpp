@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
-#include "TextUtil.h"
 #include "Variant.h"
 
 namespace {
