@@ -152,6 +152,51 @@ TEST_F(ConnectionStatements, ServerErrorsKeepTheConnectionUsable) {
     EXPECT_EQ(db.Engine()->ThreadId(), thread) << "same connection throughout";
 }
 
+TEST_F(ConnectionStatements, ResultsLeftUnreadDoNotDesynchroniseTheConnection) {
+    TmySQLEngine& engine = *db.Engine();
+    // Only the first of three result sets taken.
+    engine.Execute("SELECT 1; SELECT 2; SELECT 3");
+    { TmySQLResult first = engine.StoreResult(); }
+    EXPECT_EQ(db.ScalarIntOr("SELECT 4", 0), 4);
+
+    // No result taken at all.
+    engine.Execute("SELECT id FROM sorok");
+    EXPECT_EQ(db.ScalarIntOr("SELECT 5", 0), 5);
+
+    // A streamed result dropped after its first row.
+    engine.Execute("SELECT id FROM sorok ORDER BY id");
+    {
+        TmySQLResult streamed = engine.UseResult();
+        ASSERT_TRUE(streamed.Streaming());
+        MYSQL_ROW row = streamed.FetchRow();
+        ASSERT_NE(row, nullptr);
+        EXPECT_STREQ(row[0], "1");
+    }
+    EXPECT_EQ(db.ScalarIntOr("SELECT 6", 0), 6);
+
+    // Stepping through every statement of a request by hand.
+    engine.Execute("SELECT 'a'; DELETE FROM ures; SELECT 'b', 'c'");
+    std::vector<unsigned> columns;
+    do {
+        TmySQLResult result = engine.StoreResult();
+        columns.push_back(result ? result.FieldCount() : 0);
+    } while (engine.NextResult());
+    EXPECT_EQ(columns, (std::vector<unsigned>{1, 0, 2}));
+    EXPECT_EQ(db.ScalarIntOr("SELECT 7", 0), 7);
+}
+
+TEST_F(ConnectionStatements, InsertIdAndAffectedRows) {
+    db.ExecuteSql("CREATE TABLE auto (id INT AUTO_INCREMENT PRIMARY KEY, x INT)");
+    TmySQLEngine& engine = *db.Engine();
+    engine.Execute("INSERT INTO auto (x) VALUES (1), (2)");
+    EXPECT_EQ(engine.AffectedRows(), 2);
+    EXPECT_EQ(engine.InsertId(), 1u);
+    engine.Execute("INSERT INTO auto (x) VALUES (3)");
+    EXPECT_EQ(engine.InsertId(), 3u);
+    engine.Execute("UPDATE auto SET x = x WHERE id = 1");
+    EXPECT_EQ(engine.AffectedRows(), 0) << "unchanged rows are not counted without coFoundRows";
+}
+
 TEST_F(ConnectionStatements, EngineConditionsUseTheDbiForm) {
     TmySQLEngine& engine = *db.Engine();
     try {

@@ -223,6 +223,14 @@ TEST(Connection, FailedConnectRaisesOrCallsOnConnectionFailure) {
     EXPECT_NE(reported.find("Access denied"), std::string::npos) << reported;
     // Statements on a database that could not connect are refused, not sent.
     EXPECT_THROW(db.ExecuteSql("SELECT 1"), EDatabaseError);
+
+    // A connect whose character-set statement fails leaves the database closed.
+    TmySQLDatabase badCharset;
+    ConfigureForTestServer(badCharset, database.Name());
+    badCharset.SetConnectionCharacterSet("nincs_ilyen");
+    EXPECT_THROW(badCharset.Open(), EmySQLDatabaseError);
+    EXPECT_FALSE(badCharset.Connected());
+    EXPECT_EQ(badCharset.NativeConnect(), nullptr);
 }
 
 TEST(Connection, LoginPromptAsksOnLoginForUserAndPassword) {
