@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "AppFolders.h"
+#include "CodePage.h"
 #include "Configuration.h"
 #include "ConnectionString.h"
 #include "MessageBoxes.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     InitProgramFolders();
     const WorkstationConfig config = ReadConfiguration(IniFile(IniPath()), DataDir());
     if (config.Connections.ConnectionStrings.empty()) {
-        ShowError("Nincs beállított adatbázis a " + IniPath() + " fájlban.");
+        ShowError(Utf8ToCp1250("Nincs beállított adatbázis a ") + IniPath() + Utf8ToCp1250(" fájlban."));
         return 1;
     }
     const ConnectionString cs = ConnectionString::Parse(config.Connections.ConnectionStrings.front());
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
         ConnectTo(db, cs);
         owner = db.ScalarTextOr("SELECT tulajdonos FROM tulajdonos;", "");
     } catch (const std::exception& e) {
-        ShowError(std::string("Sikertelen kapcsolódás: ") + e.what());
+        ShowError(Utf8ToCp1250("Sikertelen kapcsolódás: ") + e.what());
         return 1;
     }
 
