@@ -1,12 +1,13 @@
 #pragma once
 // The application state record: filled at start-up from the settings row, the
 // configuration file, the chosen connection and the sign-in, read by every
-// window. Texts are Windows-1250.
+// window. Texts are Windows-1250. It starts zeroed; the readers apply the
+// defaults (settings row, configuration file).
 #include <string>
 
 struct TBeall {
-    std::string FormatFt = "### ### ##0.00";  // display format of money amounts
-    std::string FormatDb = "### ### ##0.00";  // display format of quantities
+    std::string FormatFt;                       // display format of money amounts
+    std::string FormatDb;                       // display format of quantities
     std::string ColumnFlags;                  // Mezok, 17 characters, carried over
     int YearFilter = 0;                       // register year; -1 means all years
     std::string LangFile;                     // carried over
@@ -16,7 +17,7 @@ struct TBeall {
     std::string LastUser;                     // offered at the next sign-in
     bool StatusWorkflow = false;              // vanstatusz = "I"
     bool PrintNonZeroOnly = false;
-    int FontSize = 9;
+    int FontSize = 0;
     std::string DatabaseDisplayName;          // field 6 of the connection string
     std::string PrinterName;
     std::string HtmlDir;
@@ -27,12 +28,12 @@ struct TBeall {
     std::string FtpFolder;
     std::string StorePath;                    // mentesutvonal: the document store
     bool FtpStore = false;                    // isftp = "I"
-    bool FullScreen = true;
+    bool FullScreen = false;
     std::string ConnectionString;             // the six fields of this run
-    int MainLeft = 5;
-    int MainTop = 5;
-    int MainHeight = 400;
-    int MainWidth = 640;
+    int MainLeft = 0;
+    int MainTop = 0;
+    int MainHeight = 0;
+    int MainWidth = 0;
     // The signed-in user's rights; all true when sign-in is off.
     bool torzsszerkeszt = false;
     bool rendszergazda = false;
