@@ -1,0 +1,27 @@
+#pragma once
+// Tags and display formats of a dataset's fields, kept beside the dataset by
+// the window that shows it (the datasets have neither). A field without an
+// entry has tag 0 and no display format (its plain display text).
+#include <map>
+#include <string>
+
+class TField;
+
+class TFieldFormats {
+public:
+    void SetTag(const std::string& fieldName, int tag);
+    int Tag(const std::string& fieldName) const;
+    void SetDisplayFormat(const std::string& fieldName, const std::string& format);
+    // "" when the field has none.
+    const std::string& DisplayFormat(const std::string& fieldName) const;
+    // The field's display text: a floating-point value through its display
+    // format (FormatFloat), anything else as the field shows it; NULL is "".
+    std::string DisplayText(const TField& field) const;
+
+private:
+    struct Entry {
+        int tag = 0;
+        std::string format;
+    };
+    std::map<std::string, Entry> entries_;
+};
