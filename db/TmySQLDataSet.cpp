@@ -131,6 +131,13 @@ TmySQLDataSet::~TmySQLDataSet() {
     if (database_) database_->DetachDataSet(this);
 }
 
+void TmySQLDataSet::DatabaseDestroyed() {
+    // The database closed every dataset before it went away.
+    native_.reset();
+    state_ = TDataSetState::dsInactive;
+    database_ = nullptr;
+}
+
 void TmySQLDataSet::SetDatabase(TmySQLDatabase* database) {
     if (database == database_) return;
     Close();

@@ -138,6 +138,7 @@ public:
     // TmySQLDataSetLink
     void CloseForDatabase() override { Close(); }
     bool IsOpenOnDatabase() const override { return Active(); }
+    void DatabaseDestroyed() override;
 
 protected:
     // Sends the opening statements and fills native (rows of the final

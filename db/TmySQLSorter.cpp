@@ -63,6 +63,9 @@ struct Key {
     std::vector<int64_t> integers;
     std::vector<double> numbers;  // NaN: not a number, equal to everything
     std::vector<std::string_view> texts;
+    // The first 16 bytes of each text as two big-endian numbers: most
+    // comparisons end there without touching the held rows.
+    std::vector<uint64_t> head, tail;
 
     int Compare(uint32_t a, uint32_t b) const {
         const bool na = isNull[a] != 0, nb = isNull[b] != 0;
@@ -75,6 +78,8 @@ struct Key {
                 return x < y ? -1 : x > y;
             }
             case CompareAs::Text: {
+                if (head[a] != head[b]) return head[a] < head[b] ? -1 : 1;
+                if (tail[a] != tail[b]) return tail[a] < tail[b] ? -1 : 1;
                 // std::string_view compares chars as unsigned through char_traits.
                 const int c = texts[a].compare(texts[b]);
                 return c < 0 ? -1 : c > 0;
@@ -112,7 +117,17 @@ Key BuildKey(const TSortEntry& entry, const TmySQLFields& fields, const TmySQLRo
             break;
         case CompareAs::Text:
             k.texts.resize(n);
-            for (size_t r = 0; r < n; ++r) k.texts[r] = rows.Value(r, column);
+            k.head.resize(n);
+            k.tail.resize(n);
+            for (size_t r = 0; r < n; ++r) {
+                const std::string_view t = rows.Value(r, column);
+                k.texts[r] = t;
+                uint64_t h = 0, l = 0;
+                for (size_t i = 0; i < 8; ++i) h = (h << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+                for (size_t i = 8; i < 16; ++i) l = (l << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
+                k.head[r] = h;
+                k.tail[r] = l;
+            }
             break;
         case CompareAs::Equal: break;
     }
