@@ -6,7 +6,6 @@
 // connection of their own. Errors of the connection layer and of files are not
 // caught here: they reach the caller. Texts are Windows-1250.
 #include <cstdint>
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 class TmySQLDatabase;
 class TmySQLDataSet;
 class TmySQLDirectQuery;
-class TmySQLTable;
 class TFieldFormats;
 
 // The shared connection the helpers work on; the main window sets it when it
@@ -53,20 +51,14 @@ std::string RecordPosText(const TmySQLDataSet& dataSet);
 // so formats (kept beside the dataset by its window) holds both.
 void ApplyNumberFormats(const TmySQLDataSet& query, TFieldFormats& formats);
 
-// Rows of dataset as delimited lines, appended to lines (see DataSetToLines.cpp).
-// excluded: ";"-separated field names to leave out. Every line ends with the
-// separator. The dataset is left on its last row.
+// Rows of dataset, from the first, as delimited lines appended to lines: with
+// withHeader first a line of the field names; each row line starts with its
+// number (from 1) when withRowNumbers; values are the fields' display texts
+// with every ";" turned into ",". Every name and value is followed by the
+// separator; toUtf8 converts each line to UTF-8. excluded: ";"-separated
+// field names left out ("" for none). The dataset is left after its last row.
 void DataSetToLines(TmySQLDataSet& dataSet, std::vector<std::string>& lines, bool withHeader,
                     bool withRowNumbers, bool toUtf8, char separator, const std::string& excluded);
 
-// Progress of the dump: called before each table with its position (from 0)
-// and the number of tables, and once with (0, count) at the end.
-using DumpProgress = std::function<void(int position, int count)>;
-// Writes a data-only SQL script (TRUNCATE and INSERT IGNORE per table, views
-// left out, Windows-1250, CR LF, no byte-order mark) of every table of the
-// database table is attached to, into fileName. A file error is thrown.
-void DumpDatabase(TmySQLTable& table, const std::string& fileName, const DumpProgress& progress = {});
-// The INSERT IGNORE statements of one table, lines joined with CR LF, without
-// a final line end; "" for an empty table. A large table is split into several
-// statements, each with the same header line.
-std::string DumpTableInserts(TmySQLTable& table, const std::string& name);
+// DumpDatabase and DumpTableInserts, the data-only SQL script.
+#include "DatabaseDump.h"
