@@ -1,0 +1,113 @@
+#pragma once
+// The main window's body: the register of invoice entries (view vw_iktato) in
+// a read-only grid, narrowed by a direction tab, a year tab, one filter and the
+// search box, ordered by a clicked column title, coloured by status and due
+// date, with the warning strip of the current entry and the totals panel.
+// The main window creates it on the shared connection, puts the actions it
+// owns into its menus and tool bars, and shows the two status texts it
+// reports (record position, sort order) in its status bar.
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TDateTime.h"
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTabBar;
+class QTableView;
+class QTimer;
+class TmySQLDatabase;
+class TmySQLQuery;
+class RegisterQuery;
+class RegisterGrid;
+class TotalsPanel;
+class WarningStrip;
+
+class RegisterView : public QWidget {
+    Q_OBJECT
+public:
+    explicit RegisterView(TmySQLDatabase& database, QWidget* parent = nullptr);
+    ~RegisterView() override;
+
+    // --- actions owned by the view (the main window places them) ---
+    QAction* aBejovo = nullptr;   // "Bejövő", F3 (direction 0)
+    QAction* aKimeno = nullptr;   // "Kimenő", F4 (direction 1)
+    QAction* aMindegy = nullptr;  // "Összes" (direction 2)
+    QAction* aSzur0 = nullptr;    // "Nincs szűrés"
+    QAction* aSzur1 = nullptr;    // "Csak a mai nap"
+    QAction* aSzur2 = nullptr;    // "Csak függő"
+    QAction* aSzur3 = nullptr;    // "Beérkezett"
+    QAction* aSzur4 = nullptr;    // "Fizethető"
+    QAction* aSzur5 = nullptr;    // "Fizetve"
+    QAction* aSzur6 = nullptr;    // "Időszak"
+    QAction* aFrissit = nullptr;  // "Frissít", F5
+    QAction* aOsszegzo = nullptr; // "Összegző"
+    // Status indicators: checked by the current entry's status; their
+    // commands are connected by the register commands.
+    QAction* aStatusz1 = nullptr;
+    QAction* aStatusz2 = nullptr;
+    QAction* aStatusz3 = nullptr;
+
+    // --- the register ---
+    // Composes the base condition of the direction, year filter and selected
+    // filter, and reopens Tbl (and QryOssz when it is not open). An active
+    // search is dropped from the query; the search box keeps its text.
+    void RebuildRegisterQuery(int direction);
+    // Re-reads Tbl keeping the current row (aFrissit; the commands after a change).
+    void RefreshRegister();
+    // Re-reads the totals.
+    void RefreshTotals();
+    // Moves to the entry with this iktato; false when it is not listed.
+    bool LocateEntry(int iktato);
+
+    // The year tabs: years (newest first) then "Összes", with the icon rule
+    // of the strip's 26 icons. The tab of AppState.YearFilter is shown as
+    // selected; filling does not reopen the register.
+    void FillYearTabs(const std::vector<std::string>& years);
+
+    // Column 13 shows statusz_nev when the workflow is on, felhasznalo when
+    // it is off; aStatusz1..3 are enabled and visible exactly when it is on.
+    void SetStatusWorkflow(bool on);
+    // Column widths from the grid's width (on resize and when the totals
+    // panel is shown or hidden).
+    void LayoutGridColumns();
+    // The database display name at the top right (the caller adds the spaces).
+    void SetDatabaseLabel(const std::string& text);
+    // Fonts of the grid and the search box.
+    void SetFontSize(int points);
+    // The display formats of the floating-point fields (after the settings
+    // row was read): FormatFt for amounts, FormatDb for quantities.
+    void ApplyNumberFormats();
+
+    // --- for the commands, prints and exports ---
+    TmySQLQuery& Tbl();
+    TmySQLQuery& QryOssz();
+    QTableView* DBGrid1() const;
+    QLineEdit* SearchBox() const;                 // Edit1
+    QCheckBox* StatusCommentCheck() const;        // "Státusz léptetés megjegyzéssel"
+    const std::string& SortColumn() const;        // field name, initially "iktatoaz"
+    const std::string& BaseCondition() const;     // WHERE condition without the search
+    int Direction() const;                        // 0 incoming, 1 outgoing, 2 all
+    TDateTime PeriodStart() const;
+    TDateTime PeriodEnd() const;
+    bool TotalsVisible() const;
+
+signals:
+    // Status bar panel 1: "record count: record number".
+    void recordPositionChanged(const QString& text);
+    // Status bar panel 3: "Sorrend: " + the clicked column's title.
+    void sortOrderChanged(const QString& text);
+    // The current entry changed (after every scroll and reopen).
+    void currentEntryChanged();
+    // Double-click on an entry: the main window runs the edit command.
+    void entryActivated();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
