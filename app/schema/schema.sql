@@ -49,14 +49,20 @@ CREATE TABLE iktato (
     dat_figy    DATE NULL,
     figy_szoveg VARCHAR(100) NULL,
     PRIMARY KEY (iktato),
-    -- The register list filters by direction and year: with this index the
-    -- server reads only the index entries of one direction and tests the
-    -- year and the deletion mark on them (index condition pushdown) before
-    -- it touches a row. It also serves date ranges of one direction.
+    -- The register list filters by YEAR(datum), which no index can seek on.
+    -- These two let the server test the year, the direction and the
+    -- deletion mark on index entries (index condition pushdown) and fetch
+    -- only the rows that pass; because ids grow with the date, the fetches
+    -- run along the primary key. vw_iktato names them in FORCE INDEX, since
+    -- the optimizer does not count the pushed-down filter and would scan the
+    -- whole table instead. They also serve date ranges (period filter,
+    -- totals panel) with or without a direction.
     KEY ix_iktato_irany_datum (irany, datum, torolve),
-    -- Date ranges over both directions (totals panel, period filter, import
-    -- numbering) read the year's entries only.
-    KEY ix_iktato_datum (datum),
+    KEY ix_iktato_torolve_datum (torolve, datum, irany),
+    -- Covers the totals panel (vw_ossz reads the current year from it
+    -- without touching a row) and the highest register number of a year
+    -- when the year is written as a date range.
+    KEY ix_iktato_datum (datum, iktatoszam, torolve, irany, statusz, penznem, szamlaertek),
     -- "Is this invoice number already registered?" on every new entry.
     KEY ix_iktato_szamlaszam (szamlaszam),
     -- Merge looks an entry up by its number within a year.
@@ -278,6 +284,10 @@ CREATE TABLE verzio (
 -- shows (with an empty name). Computed columns are cast to the kind and
 -- length the program declares for them.
 --
+-- vw_iktato lists every index of iktato in FORCE INDEX (see the table):
+-- a table scan is then chosen only when no index applies. An index added
+-- to or dropped from iktato must be added to or dropped from that list.
+--
 -- The register identifier: year "/" number "-" sub-number, the number
 -- padded with zeros to five digits but never cut: 42 gives 00042, 100000
 -- stays 100000 (LPAD alone would cut it to 10000).
@@ -297,7 +307,8 @@ SELECT
          AS CHAR(22) CHARACTER SET latin2) COLLATE latin2_hungarian_ci AS iktatoaz,
     i.dat_figy, i.figy_szoveg, i.dat_telj,
     p.fiztip_nev
-FROM iktato i
+FROM iktato i FORCE INDEX (PRIMARY, ix_iktato_irany_datum, ix_iktato_torolve_datum,
+                            ix_iktato_datum, ix_iktato_szamlaszam, ix_iktato_iktatoszam)
 LEFT JOIN tipus t ON t.tipus = i.tipus
 LEFT JOIN ugyintezo u ON u.ugyintezo = i.ugyintezo
 LEFT JOIN ugyfel f ON f.ugyfel = i.ugyfel
@@ -310,7 +321,8 @@ LEFT JOIN fiztip p ON p.fiztip = i.fiztip;
 -- added together). `sor` reads like "Bejövő 2026 HUF"; rows come incoming
 -- first, then by status, forint before the other currencies. The year is a
 -- date range, not YEAR(datum), so the server reads only that year's part of
--- the date index.
+-- the covering date index (forced: left alone, the optimizer prefers to
+-- read every live entry's index entry through the deletion mark).
 CREATE SQL SECURITY INVOKER VIEW vw_ossz AS
 SELECT
     i.irany,
@@ -321,7 +333,7 @@ SELECT
     s.statusz_nev,
     CAST(SUM(COALESCE(i.szamlaertek, 0)) AS DOUBLE) AS ossz,
     i.statusz
-FROM iktato i
+FROM iktato i FORCE INDEX (ix_iktato_datum)
 LEFT JOIN statusz s ON s.statusz = i.statusz
 WHERE i.datum >= MAKEDATE(YEAR(CURDATE()), 1)
   AND i.datum < MAKEDATE(YEAR(CURDATE()) + 1, 1)

@@ -142,4 +142,25 @@ TEST_F(SchemaInstallTest, NameColumnsAreReachedThroughPrimaryKeys) {
     }
 }
 
+TEST_F(SchemaInstallTest, RegisterAndTotalsReadIndexesInsteadOfTheWholeTable) {
+    SchemaConnection c(db_);
+    // YEAR(datum) cannot seek; the year and direction are tested on index
+    // entries before any row is read.
+    const auto yearPlan = c.Query(
+        "EXPLAIN SELECT * FROM vw_iktato WHERE (torolve='N') AND (YEAR(datum)=2024)"
+        " AND (irany = 1) ORDER BY iktatoaz");
+    EXPECT_EQ(yearPlan.at(0)[3].value_or(""), "ref");
+    EXPECT_EQ(yearPlan.at(0)[5].value_or(""), "ix_iktato_irany_datum");
+    EXPECT_NE(yearPlan.at(0)[9].value_or("").find("Using index condition"), std::string::npos);
+    const auto bothPlan = c.Query(
+        "EXPLAIN SELECT * FROM vw_iktato WHERE (torolve='N') AND (YEAR(datum)=2024) ORDER BY iktatoaz");
+    EXPECT_EQ(bothPlan.at(0)[5].value_or(""), "ix_iktato_torolve_datum");
+    // The totals come from the covering date index alone.
+    const auto totalsPlan = c.Query("EXPLAIN SELECT * FROM vw_ossz");
+    ASSERT_GE(totalsPlan.size(), 2u);
+    EXPECT_EQ(totalsPlan[1][3].value_or(""), "range");
+    EXPECT_EQ(totalsPlan[1][5].value_or(""), "ix_iktato_datum");
+    EXPECT_NE(totalsPlan[1][9].value_or("").find("Using index"), std::string::npos);
+}
+
 }  // namespace
