@@ -20,8 +20,9 @@ schema_dir=$(cd "$(dirname "$0")/../app/schema" && pwd)
 
 [ -r "$cnf" ] || { echo "Nem olvasható: $cnf" >&2; exit 2; }
 [[ $db =~ ^[A-Za-z0-9_]+$ ]] || { echo "Hibás adatbázisnév: $db" >&2; exit 2; }
-[[ $count =~ ^[0-9]+$ ]] && [ "$count" -ge 1 ] && [ "$count" -le 100000000 ] ||
-    { echo "A darabszám 1 és 100000000 közötti egész szám legyen: $count" >&2; exit 2; }
+# The generator keeps one small row per entry in server memory (2 GB at most).
+[[ $count =~ ^[0-9]+$ ]] && [ "$count" -ge 1 ] && [ "$count" -le 10000000 ] ||
+    { echo "A darabszám 1 és 10000000 közötti egész szám legyen: $count" >&2; exit 2; }
 [[ $seed =~ ^-?[0-9]+$ ]] || { echo "A mag egész szám legyen: $seed" >&2; exit 2; }
 
 client=(mariadb --defaults-extra-file="$cnf" --default-character-set=utf8mb4)

@@ -105,9 +105,12 @@ CREATE TABLE statusznaplo (
 --   next id     := COALESCE(MAX(iktato), 0) + 1 over the whole register
 --   INSERT the entry; COMMIT.
 -- The entry editor locks the year of the server's date; sp_attoltes locks
--- that year and every year it imports into, in ascending order, so the two
+-- every year from the earliest one it imports into up to the current year
+-- (or the latest imported one, if later), in ascending order, so the two
 -- never hand out the same number or id. Deadlock (1213), lock wait (1205) or
--- duplicate key (1062) means: roll back and try again.
+-- duplicate key (1062) means: roll back and try again. The year is best
+-- written as a date range (datum >= 'Y-01-01' AND datum < 'Y+1-01-01'):
+-- MAX(iktatoszam) is then read from the date index alone.
 CREATE TABLE iktatoev (
     ev INT NOT NULL,
     PRIMARY KEY (ev)
