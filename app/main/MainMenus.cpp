@@ -1,0 +1,111 @@
+#include "MainMenus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "RegisterView.h"
+#include "Tfrm_Main.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// "A" with a small plus or minus: the font size commands.
+QIcon FontSizeIcon(bool larger) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(larger ? 14 : 10);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(0x1F, 0x3A, 0x68));
+    p.drawText(QRect(0, 0, 11, 16), Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("A"));
+    p.setPen(QPen(QColor(0x2E, 0x8B, 0x57), 2));
+    p.drawLine(10, 4, 15, 4);
+    if (larger) p.drawLine(12, 1, 12, 7);
+    p.end();
+    return QIcon(pixmap);
+}
+
+void GiveIcon(QAction* action, QStyle::StandardPixmap standard) {
+    if (action->icon().isNull()) action->setIcon(QApplication::style()->standardIcon(standard));
+}
+
+}  // namespace
+
+void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
+    GiveIcon(view.aFrissit, QStyle::SP_BrowserReload);
+    GiveIcon(window.aBezar, QStyle::SP_DialogCloseButton);
+    window.aBetuNovel->setIcon(FontSizeIcon(true));
+    window.aBetuCsokkent->setIcon(FontSizeIcon(false));
+    // The view's shortcuts (F3, F4, F5) work wherever the focus is in the window.
+    window.addActions({view.aBejovo, view.aKimeno, view.aMindegy, view.aFrissit, view.aOsszegzo});
+
+    QMenuBar* bar = window.menuBar();
+    QMenu* velmora = bar->addMenu(U("Velmora"));
+    velmora->addAction(view.aFrissit);
+    velmora->addSeparator();
+    velmora->addAction(window.aBezar);
+
+    QMenu* kereses = bar->addMenu(U("Keresés"));
+    kereses->addAction(view.aSzur0);
+    kereses->addSeparator();
+    kereses->addActions({view.aSzur1, view.aSzur6});
+    kereses->addSeparator();
+    kereses->addAction(view.aSzur2);
+    kereses->addSeparator();
+    kereses->addActions({view.aSzur3, view.aSzur4, view.aSzur5});
+
+    QMenu* nezet = bar->addMenu(U("Nézet"));
+    nezet->addActions({window.aBetuNovel, window.aBetuCsokkent});
+    nezet->addSeparator();
+    nezet->addAction(view.aOsszegzo);
+
+    QToolBar* small = window.addToolBar(U("Eszköztár"));
+    small->setObjectName(QStringLiteral("ToolBar1"));
+    small->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    small->setIconSize(QSize(16, 16));
+    small->setMovable(false);
+    small->addAction(view.aFrissit);
+    small->addSeparator();
+    small->addActions({window.aBetuNovel, window.aBetuCsokkent});
+    small->addSeparator();
+    small->addAction(window.aBezar);
+
+    window.addToolBarBreak();
+    QToolBar* large = window.addToolBar(U("Parancsok"));
+    large->setObjectName(QStringLiteral("ToolBar2"));
+    large->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    large->setMovable(false);
+    auto* filters = new QMenu(&window);
+    filters->addActions({view.aSzur1, view.aSzur6});
+    filters->addSeparator();
+    filters->addAction(view.aSzur2);
+    filters->addSeparator();
+    filters->addActions({view.aSzur3, view.aSzur4, view.aSzur5});
+    filters->addSeparator();
+    filters->addAction(view.aSzur0);
+    auto* szures = new QToolButton(large);
+    szures->setObjectName(QStringLiteral("btnSzures"));
+    szures->setText(U("Szűrés"));
+    szures->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    szures->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    szures->setPopupMode(QToolButton::InstantPopup);
+    szures->setMenu(filters);
+    large->addWidget(szures);
+    large->addSeparator();
+    large->addActions({view.aStatusz1, view.aStatusz2, view.aStatusz3});
+
+    QTableView* grid = view.DBGrid1();
+    grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid->addAction(window.aBezar);
+}

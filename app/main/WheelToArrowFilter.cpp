@@ -1,0 +1,17 @@
+#include "WheelToArrowFilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+bool WheelToArrowFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel) return QObject::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    const int key = wheel->angleDelta().y() > 0 ? Qt::Key_Up : Qt::Key_Down;
+    QObject* target = QApplication::focusWidget();
+    if (!target) target = watched;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    return true;
+}
