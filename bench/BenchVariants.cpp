@@ -98,7 +98,7 @@ void TimeSearchAndSort(TmySQLDataSet& ds, BenchResult& r) {
     ds.SetSortFieldNames("");
 }
 
-BenchResult DataSet(const BenchConnection& c, bool table, int repetitions) {
+BenchResult DataSet(const BenchConnection& c, bool table, int repetitions, bool extras) {
     BenchResult r;
     TmySQLDatabase db("BenchDb");
     Configure(db, c);
@@ -117,7 +117,7 @@ BenchResult DataSet(const BenchConnection& c, bool table, int repetitions) {
         r.rows = ds.RowCount();
     }
     r.peakKb = ReadStatusKb("VmHWM:");
-    TimeSearchAndSort(ds, r);
+    if (extras) TimeSearchAndSort(ds, r);
     return r;
 }
 
@@ -164,11 +164,11 @@ long ReadStatusKb(const char* key) {
     return 0;
 }
 
-BenchResult RunVariant(const std::string& variant, const BenchConnection& c, int repetitions) {
+BenchResult RunVariant(const std::string& variant, const BenchConnection& c, int repetitions, bool extras) {
     if (variant == "bare-view") return Bare(c, kViewQuery, repetitions);
     if (variant == "bare-table") return Bare(c, kTableQuery, repetitions);
-    if (variant == "query") return DataSet(c, false, repetitions);
-    if (variant == "table") return DataSet(c, true, repetitions);
+    if (variant == "query") return DataSet(c, false, repetitions, extras);
+    if (variant == "table") return DataSet(c, true, repetitions, extras);
 #ifdef VELMORA_BENCH_QT_SQL
     if (variant == "qt") return QtModel(c, repetitions);
 #endif

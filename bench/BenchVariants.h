@@ -26,5 +26,6 @@ extern const char* const kViewQuery;
 extern const char* const kTableQuery;
 
 // variant: "bare-view", "bare-table", "query", "table", "qt".
-BenchResult RunVariant(const std::string& variant, const BenchConnection& c, int repetitions);
+// extras: also time Locate and SortFieldNames (datasets only).
+BenchResult RunVariant(const std::string& variant, const BenchConnection& c, int repetitions, bool extras);
 long ReadStatusKb(const char* key);  // from /proc/self/status

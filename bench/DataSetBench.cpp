@@ -62,12 +62,12 @@ double Median(std::vector<double> v) {
 }
 
 int Child(int argc, char** argv) {
-    // --child VARIANT CNF DATABASE COMPRESS REPS
-    if (argc < 7) return 2;
+    // --child VARIANT CNF DATABASE COMPRESS REPS EXTRAS
+    if (argc < 8) return 2;
     BenchConnection c = ReadCnf(argv[3], argv[4]);
     c.compress = std::string(argv[5]) == "1";
     try {
-        const BenchResult r = RunVariant(argv[2], c, std::atoi(argv[6]));
+        const BenchResult r = RunVariant(argv[2], c, std::atoi(argv[6]), std::string(argv[7]) == "1");
         std::cout << "rows " << r.rows << "\nbaseline " << r.baselineKb << "\npeak " << r.peakKb << "\n";
         for (double ms : r.openMs) std::cout << "open " << ms << "\n";
         for (const auto& [label, ms] : r.extraMs) std::cout << "extra " << ms << " " << label << "\n";
@@ -130,6 +130,7 @@ std::string CountRows(const std::string& cnf, const std::string& db) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--child") return Child(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc < 2) {
         std::cerr << "usage: velmora_bench CLIENT_CNF [--sizes 100000,1000000] [--reps N]\n";
         return 2;
@@ -163,11 +164,28 @@ int main(int argc, char** argv) {
         std::printf("%-11s %-8s %9s %11s %8s %13s %8s\n", "variant", "compress", "rows", "open ms", "ratio",
                     "peak MB", "ratio");
         for (int compress : {0, 1}) {
+            // One fresh process per variant and repetition, the variants taking
+            // turns, so that a busy moment of the machine does not fall on one
+            // variant alone.
+            std::map<std::string, std::vector<Measured>> runs;
+            for (int rep = 0; rep < n; ++rep)
+                for (const auto& v : variants) {
+                    const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe --child " + v + " '" +
+                                            cnf + "' " + db + " " + std::to_string(compress) + " 1 " +
+                                            (rep + 1 == n && compress == 0 ? "1" : "0");
+                    runs[v].push_back(Parse(Run(cmd)));
+                }
             std::map<std::string, Measured> results;
-            for (const auto& v : variants) {
-                const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe --child " + v + " '" + cnf +
-                                        "' " + db + " " + std::to_string(compress) + " " + std::to_string(n);
-                results[v] = Parse(Run(cmd));
+            for (const auto& [v, list] : runs) {
+                Measured m = list.back();
+                std::vector<double> times;
+                for (const auto& r : list) {
+                    times.push_back(r.medianMs);
+                    m.peakMb = std::max(m.peakMb, r.peakMb);
+                    if (!r.error.empty()) m.error = r.error;
+                }
+                m.medianMs = Median(times);
+                results[v] = m;
             }
             for (const auto& v : variants) {
                 const Measured& m = results[v];

@@ -79,6 +79,7 @@ void DataSetTest::SetUp() {
 }
 
 void DataSetTest::TearDown() {
+    if (recording_) RawConnection("").Query("SET GLOBAL general_log=0");
     db_.reset();
     DropTestDatabase(dbName_);
 }

@@ -184,6 +184,19 @@ TEST_F(RowEditTest, RefusalsAndTheirTexts) {
     req.Cancel();
 
     EXPECT_EQ(Error([&] { tbl_.Field("targy").SetAsString("x"); }), "Dataset not in edit or insert mode");
+    EXPECT_EQ(Error([&] { tbl_.SetTableName("other"); }), "Cannot perform this operation on an open dataset");
+
+    TmySQLTable declared("Decl");
+    declared.SetDatabase(db_.get());
+    declared.SetTableName("iktato");
+    declared.DeclareField("iktato", TFieldType::ftAutoInc, 0, false, true);
+    declared.DeclareField("targy", TFieldType::ftString, 255);
+    declared.Open();
+    declared.Edit();
+    EXPECT_EQ(Error([&] { declared.Field("iktato").SetAsInteger(1); }), "Field 'iktato' cannot be modified");
+    declared.Field("targy").SetAsString("csak ez");
+    declared.Post();
+    EXPECT_EQ(Scalar("SELECT targy FROM iktato WHERE iktato=17"), "csak ez");
     tbl_.Close();
     tbl_.SetReadOnly(true);
     tbl_.Open();
