@@ -187,9 +187,9 @@ FROM (
     FROM gen
 ) g
 ORDER BY g.n;
+INSERT INTO iktatoev (ev) SELECT DISTINCT YEAR(datum) FROM gen;
 DROP TEMPORARY TABLE gen;
 
-INSERT INTO iktatoev (ev) SELECT DISTINCT YEAR(datum) FROM iktato;
 
 -- One save per entry, during working hours of its registration day, and
 -- one more for each deletion.
