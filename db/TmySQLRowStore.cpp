@@ -45,6 +45,24 @@ char* TmySQLRowStore::Allocate(size_t bytes) {
     return p;
 }
 
+void TmySQLRowStore::ConvertText(const CodeTable& table, unsigned char* text, size_t length) {
+    // Text is mostly ASCII, which no code table changes: skip eight bytes at
+    // a time while none of them has its high bit set.
+    size_t i = 0;
+    while (i < length) {
+        if (i + 8 <= length) {
+            uint64_t word;
+            std::memcpy(&word, text + i, 8);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const size_t end = i + 8 < length ? i + 8 : length;
+        for (; i < end; ++i) text[i] = table[text[i]];
+    }
+}
+
 void TmySQLRowStore::AppendRow(char** values, const unsigned long* lengths) {
     size_t dataBytes = 0;
     for (size_t c = 0; c < columns_; ++c) dataBytes += values[c] ? lengths[c] : 0;
@@ -61,12 +79,8 @@ void TmySQLRowStore::AppendRow(char** values, const unsigned long* lengths) {
         }
         const unsigned long n = lengths[c];
         const unsigned char* in = reinterpret_cast<const unsigned char*>(values[c]);
-        if (table_ && convert_[c]) {
-            const CodeTable& t = *table_;
-            for (unsigned long i = 0; i < n; ++i) out[offset + i] = t[in[i]];
-        } else if (n) {
-            std::memcpy(out + offset, in, n);
-        }
+        if (n) std::memcpy(out + offset, in, n);
+        if (table_ && convert_[c]) ConvertText(*table_, out + offset, n);
         if (n > longest_[c]) longest_[c] = n;
         offset += static_cast<uint32_t>(n);
         ends[c] = offset;

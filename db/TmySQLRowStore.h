@@ -43,6 +43,7 @@ private:
     static constexpr uint32_t kNullBit = 0x80000000u;
     static constexpr uint32_t kOffsetMask = 0x7fffffffu;
 
+    static void ConvertText(const CodeTable& table, unsigned char* text, size_t length);
     const uint32_t* Ends(size_t row) const { return reinterpret_cast<const uint32_t*>(rows_[row]); }
     char* Allocate(size_t bytes);
 

@@ -304,7 +304,7 @@ TEST_F(RowEditTest, LiveQueryWritesItsBaseTableAndEventsRunInOrder) {
 TEST_F(RowEditTest, AwkwardTextSurvivesWriteAndRead) {
     const std::vector<std::string> texts = {
         "it's", "back\\slash", std::string("nul\0byte", 8), "cr\rlf\n", "\"double\"", "tab\there",
-        Cp1250("őŐűŰáéíóöüÁÉÍÓÖÜ"), "%_ like chars", "'; DROP TABLE iktato; --",
+        Cp1250("őŐűŰáéíóöüÁÉÍÓÖÜ"), Cp1250("nyolc betű után š, aztán még Ő"), "%_ like chars", "'; DROP TABLE iktato; --",
     };
     for (const auto& text : texts) {
         tbl_.Insert();
