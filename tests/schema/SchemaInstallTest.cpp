@@ -155,6 +155,15 @@ TEST_F(SchemaInstallTest, RegisterAndTotalsReadIndexesInsteadOfTheWholeTable) {
     const auto bothPlan = c.Query(
         "EXPLAIN SELECT * FROM vw_iktato WHERE (torolve='N') AND (YEAR(datum)=2024) ORDER BY iktatoaz");
     EXPECT_EQ(bothPlan.at(0)[5].value_or(""), "ix_iktato_torolve_datum");
+    // The register view names every index of iktato in its index hint, so
+    // a new index is never shut out by it.
+    EXPECT_EQ(c.Scalar("SELECT COUNT(DISTINCT s.index_name) FROM information_schema.STATISTICS s"
+                       " JOIN information_schema.VIEWS v ON v.table_schema = s.table_schema"
+                       "  AND v.table_name = 'vw_iktato'"
+                       " WHERE s.table_schema = DATABASE() AND s.table_name = 'iktato'"
+                       "  AND LOCATE(IF(s.index_name = 'PRIMARY', 'INDEX (PRIMARY)',"
+                       "      CONCAT('INDEX (`', s.index_name, '`)')), v.view_definition) = 0"),
+              "0");
     // The totals come from the covering date index alone.
     const auto totalsPlan = c.Query("EXPLAIN SELECT * FROM vw_ossz");
     ASSERT_GE(totalsPlan.size(), 2u);
