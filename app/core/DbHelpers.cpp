@@ -42,7 +42,13 @@ std::string QueryStr(const std::string& sql, const std::string& defaultValue) {
 }
 
 TDateTime QueryDateTime(const std::string& sql, TDateTime defaultValue) {
-    return SharedDatabase().ScalarDateTimeOr(sql, 0, defaultValue);
+    // Read as text so that a row holding NULL (or no date) gives 0 rather
+    // than the default, which belongs to the query without a row.
+    bool found = false;
+    const std::string text = SharedDatabase().ScalarText(sql, found, 0);
+    if (!found) return defaultValue;
+    TDateTime value = 0;
+    return TmySQLDatabase::TextToDateTime(text, value) ? value : 0;
 }
 
 TDateTime ServerDate() { return QueryDateTime("SELECT CURDATE();", 0); }

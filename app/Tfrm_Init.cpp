@@ -1,0 +1,105 @@
+#include "Tfrm_Init.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "AppState.h"
+#include "CodePage.h"
+#include "ConnectionList.h"
+#include "ConnectionProbe.h"
+#include "DialogBehaviour.h"
+#include "DialogSeam.h"
+#include "MessageBoxes.h"
+#include "ProgramFolders.h"
+#include "UiText.h"
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+Tfrm_Init::Tfrm_Init(QWidget* parent) : QDialog(parent) {
+    setObjectName("frm_Init");
+    setWindowTitle(Text("Adatbázis beállítás"));
+    ConfigurePrivateConnection(Db1);
+
+    auto* form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    edHost = addField(form, "Kiszolgáló (webszerver) név, vagy IP cím");
+    edUser = addField(form, "Felhasználó");
+    edPassword = addField(form, "Jelszó");
+    edPassword->setEchoMode(QLineEdit::Password);
+    edPassword->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
+    edDatabase = addField(form, "Tárhely, vagy adatbázis neve");
+    edDisplayName = addField(form, "Adatbázis megjelenített neve");
+    edPort = addField(form, "Port");
+    edPort->setText("3306");
+
+    btnTest = new QPushButton(Text("Kapcsolat tesztelése"), this);
+    btnOk = new QPushButton(Text("Rendben"), this);
+    btnOk->setEnabled(false);
+    btnCancel = new QPushButton(Text("Mégsem"), this);
+    for (QPushButton* b : {btnTest, btnOk, btnCancel}) b->setAutoDefault(false);
+    connect(btnTest, &QPushButton::clicked, this, &Tfrm_Init::testConnection);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnTest);
+    buttons->addStretch(1);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    setFixedWidth(360);
+
+    DialogBehaviour::Options options;
+    options.Confirm = [this] { accept(); };  // confirmed as typed, without a test
+    DialogBehaviour::Install(this, options);
+    edHost->setFocus();
+}
+
+Tfrm_Init::~Tfrm_Init() { Db1.Close(); }
+
+QLineEdit* Tfrm_Init::addField(QFormLayout* form, const char* label) {
+    auto* edit = new QLineEdit(this);
+    form->addRow(Text(label), edit);
+    return edit;
+}
+
+std::string Tfrm_Init::ConnectionString() const {
+    return FromUi(edDatabase->text()) + ";" + FromUi(edHost->text()) + ";" + FromUi(edPort->text()) + ";" +
+           FromUi(edUser->text()) + ";" + FromUi(edPassword->text()) + ";" + FromUi(edDisplayName->text());
+}
+
+void Tfrm_Init::testConnection() {
+    const ConnectionProbeResult result =
+        ProbeConnection(Db1, FromUi(edDatabase->text()), FromUi(edHost->text()), FromUi(edPort->text()),
+                        FromUi(edUser->text()), FromUi(edPassword->text()));
+    if (result.ok()) {
+        btnOk->setEnabled(true);
+        btnOk->setFocus();
+    } else if (result.kind == ConnectionProbeResult::BadPort) {
+        ShowError(result.message, this);
+    } else {
+        ShowError(Utf8ToCp1250("Hiba: ") + result.message, this);
+    }
+}
+
+bool FirstRunSetup() {
+    std::string connectionString;
+    {
+        Tfrm_Init dialog;
+        if (DialogSeam::Exec(dialog) != QDialog::Accepted) return false;
+        connectionString = dialog.ConnectionString();
+    }
+    WriteStoredConnection(IniFile(IniPath()), 1, connectionString);
+    AppState.ConnectionString = connectionString;
+    return true;
+}
