@@ -27,6 +27,14 @@ std::vector<std::string> SplitNames(const std::string& names) {
     return out;
 }
 
+// "True", "Y", "t", "1": the texts that mean true for a boolean column, the
+// way its values read (first letter t or y).
+bool TextIsTrue(const std::string& text) {
+    if (text == "1") return true;
+    const char c = text.empty() ? '\0' : static_cast<char>(FoldCase1250(static_cast<unsigned char>(text[0])));
+    return c == 't' || c == 'y';
+}
+
 // A value converted once to the form a column compares in, so that scanning
 // many rows touches only the held text.
 struct Needle {
@@ -48,8 +56,11 @@ Needle MakeNeedle(const TmySQLField& f, const Variant& v) {
                 n.number = TmySQLField::DateTimeFromText(v.AsString());
             else
                 n.number = v.AsFloat();
-        } else if (f.DataType == TFieldType::ftBoolean) n.integer = v.AsBool() ? 1 : 0;
-        else n.text = v.AsString();
+        } else if (f.DataType == TFieldType::ftBoolean) {
+            n.integer = v.kind() == Variant::Kind::String ? TextIsTrue(v.AsString()) : v.AsBool();
+        } else {
+            n.text = v.AsString();
+        }
     } catch (const std::invalid_argument&) {
         n.valid = false;
     }
@@ -98,7 +109,8 @@ Variant Coerce(const TmySQLField& f, const Variant& v) {
                 if (t.size() >= 8 && t[2] == ':') return Variant::FromDateTime(TmySQLField::DateTimeFromText(t));
             }
             return Variant::FromDateTime(v.AsDateTime());
-        case TFieldType::ftBoolean: return Variant(v.AsBool());
+        case TFieldType::ftBoolean:
+            return Variant(v.kind() == Variant::Kind::String ? TextIsTrue(v.AsString()) : v.AsBool());
         case TFieldType::ftString:
         case TFieldType::ftMemo:
         case TFieldType::ftBlob: return Variant(v.AsString());
@@ -187,7 +199,7 @@ const TmySQLIndexes& TmySQLDataSet::Indexes() const {
 void TmySQLDataSet::Open() {
     if (Active()) return;
     Notify(BeforeOpen);
-    CheckDatabase();
+    CheckOpenProperties();
     if (!database_->Connected()) database_->Open();
     auto native = std::make_unique<TNativeDataSet>(database_->RequireEngine());
     InternalOpen(*native);

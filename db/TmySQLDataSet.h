@@ -141,8 +141,10 @@ public:
     void DatabaseDestroyed() override;
 
 protected:
+    // Refuses an opening that lacks a property, before anything is sent.
+    virtual void CheckOpenProperties() const { CheckDatabase(); }
     // Sends the opening statements and fills native (rows of the final
-    // statement held); the caller has checked Database.
+    // statement held); the caller has checked the properties.
     virtual void InternalOpen(TNativeDataSet& native) = 0;
     // The statement Refresh and the re-read after a write send again.
     virtual std::string SelectStatement() const = 0;

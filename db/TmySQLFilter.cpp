@@ -323,10 +323,13 @@ struct Evaluator {
         if (n.type == TmySQLFilter::Node::Constant) {
             Value v = n.constant;
             double d = 0;
-            if (v.kind == Value::Text && IsDateFieldType(context) && ToDate(v.text, d))
+            if (v.kind == Value::Text && IsDateFieldType(context) && ToDate(v.text, d)) {
                 v = {Value::Number, d, v.text};
-            else if (v.kind == Value::Text && context == TFieldType::ftBoolean)
-                v = {Value::Number, EqualNoCase1250(v.text, "true") ? 1.0 : 0.0, v.text};
+            } else if (v.kind == Value::Text && context == TFieldType::ftBoolean) {
+                // 'True', 'Y', 't', '1' are true, the way the column's values read.
+                const unsigned char c = v.text.empty() ? 0 : FoldCase1250(static_cast<unsigned char>(v.text[0]));
+                v = {Value::Number, (c == 't' || c == 'y' || v.text == "1") ? 1.0 : 0.0, v.text};
+            }
             return v;
         }
         const TmySQLField& f = fields[static_cast<size_t>(n.field)];

@@ -59,7 +59,6 @@ void TmySQLQuery::CheckStatement() const {
 }
 
 void TmySQLQuery::InternalOpen(TNativeDataSet& native) {
-    CheckStatement();
     if (!native.ReadResult(StatementText(), multiResultsetNo_))
         throw EDatabaseError("Error creating cursor handle (MultiResultsetNo=" +
                              std::to_string(multiResultsetNo_) + ")");

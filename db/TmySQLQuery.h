@@ -52,6 +52,7 @@ public:
     std::string TargetTable() const override { return baseTable_; }
 
 protected:
+    void CheckOpenProperties() const override { CheckStatement(); }
     void InternalOpen(TNativeDataSet& native) override;
     std::string SelectStatement() const override { return StatementText(); }
     int ResultSetNo() const override { return multiResultsetNo_; }

@@ -59,9 +59,12 @@ std::string TmySQLTable::BuildSelect(const TmySQLIndexes& indexes) const {
     return sql;
 }
 
-void TmySQLTable::InternalOpen(TNativeDataSet& native) {
+void TmySQLTable::CheckOpenProperties() const {
     CheckDatabase();
     if (tableName_.empty()) throw EDatabaseError("Missing TableName property");
+}
+
+void TmySQLTable::InternalOpen(TNativeDataSet& native) {
     const std::string table = QuoteName(tableName_);
     // The columns first (and their DESCRIBE), then the index list that
     // decides the order, then the rows themselves.

@@ -33,6 +33,7 @@ public:
     std::string TargetTable() const override { return QuoteName(tableName_); }
 
 protected:
+    void CheckOpenProperties() const override;
     void InternalOpen(TNativeDataSet& native) override;
     std::string SelectStatement() const override { return selectStatement_; }
 

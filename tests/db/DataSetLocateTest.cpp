@@ -47,3 +47,35 @@ TEST_F(DataSetTest, LocateOptions) {
     }
     EXPECT_THROW(t.Locate("nincs", Variant(1)), std::exception);
 }
+
+TEST_F(DataSetTest, TwoLetterEnumReadsSearchesAndWritesAsBoolean) {
+    Sql("CREATE TABLE b (id INT PRIMARY KEY, yn ENUM('Y','N') NOT NULL DEFAULT 'N', tf ENUM('t','f') NULL);"
+        "INSERT INTO b VALUES (1,'Y','t'),(2,'N','f'),(3,'N',NULL);");
+    TmySQLTable t("Tbl");
+    t.SetDatabase(db_.get());
+    t.SetTableName("b");
+    t.Open();
+    EXPECT_EQ(t.Field("yn").DataType(), TFieldType::ftBoolean);
+    EXPECT_TRUE(t.Field("yn").AsBoolean());
+    t.Last();
+    EXPECT_TRUE(t.Locate("yn", Variant("Y")));
+    EXPECT_EQ(t.Field("id").AsInteger(), 1);
+    EXPECT_TRUE(t.Locate("tf", Variant(false)));
+    EXPECT_EQ(t.Field("id").AsInteger(), 2);
+
+    t.SetFiltered(true);
+    for (const auto& [filter, count] : std::vector<std::pair<std::string, int>>{
+             {"yn = 'Y'", 1}, {"yn = True", 1}, {"tf = 'False'", 1}, {"tf IS NULL", 1}, {"yn", 1}, {"NOT yn", 2}}) {
+        t.SetFilter(filter);
+        EXPECT_EQ(t.RowCount(), count) << filter;
+    }
+    t.SetFiltered(false);
+
+    t.Locate("id", Variant(2));
+    t.Edit();
+    t.Field("yn").SetAsBoolean(true);
+    t.Field("tf").SetAsString("True");
+    t.Post();
+    EXPECT_EQ(Scalar("SELECT CONCAT(yn, tf) FROM b WHERE id=2"), "Yt");
+    EXPECT_TRUE(t.Field("tf").AsBoolean());
+}
