@@ -3,62 +3,118 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "AppColors.h"
 #include "AppState.h"
 #include "Clock.h"
+#include "CommandRunner.h"
+#include "DataGrid.h"
+#include "DataSetModel.h"
+#include "DbHelpers.h"
+#include "InputDialogs.h"
+#include "RegisterCellDelegate.h"
 #include "RegisterIcons.h"
 #include "RegisterLayout.h"
 #include "RegisterQuery.h"
+#include "RegisterShading.h"
+#include "TFieldFormats.h"
+#include "TextUtil.h"
 #include "TmySQLDatabase.h"
 #include "TmySQLQuery.h"
+#include "TotalsPanel.h"
 #include "UiText.h"
+#include "WarningStrip.h"
 
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
+QColor ShadeColor(CellShade shade, const QPalette& palette) {
+    switch (shade) {
+    case CellShade::Window: return palette.color(QPalette::Base);
+    case CellShade::Status2: return Status2Color;
+    case CellShade::Status3: return Status3Color;
+    case CellShade::Overdue: return OverdueColor;
+    case CellShade::Keep: break;
+    }
+    return {};
+}
+
+std::vector<GridColumn> GridColumns(bool statusWorkflow) {
+    std::vector<GridColumn> columns;
+    for (const RegisterColumn& c : RegisterColumns(statusWorkflow)) {
+        GridColumn column{c.fieldName, c.title};
+        if (c.fieldName == "szamlaertek") column.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+        columns.push_back(column);
+    }
+    return columns;
+}
+
 }  // namespace
 
 struct RegisterView::Private {
-    TmySQLDatabase* database = nullptr;
     TmySQLQuery tbl{"Tbl"};
     TmySQLQuery qryOssz{"QryOssz"};
+    TFieldFormats tblFormats;
+    TFieldFormats osszFormats;
+    bool numberFormats = false;  // ApplyNumberFormats was asked for
     RegisterQuery query;
     std::string sortColumn = "iktatoaz";
     int direction = 0;
     TDateTime periodStart = 0;
     TDateTime periodEnd = 0;
     bool statusWorkflow = false;
+    std::string searchedText;  // the search text the open query holds
 
     QTabBar* directionTabs = nullptr;  // TabControl1
     QTabBar* yearTabs = nullptr;       // TabControl2
     QLineEdit* searchBox = nullptr;    // Edit1
     QCheckBox* statusComment = nullptr;
-    QLabel* databaseLabel = nullptr;   // Label1
-    QTableView* grid = nullptr;        // DBGrid1
-    QActionGroup* directionGroup = nullptr;
+    WarningStrip* warningStrip = nullptr;
+    DataGrid* grid = nullptr;  // DBGrid1
+    DataSetModel* model = nullptr;
+    RegisterCellDelegate* delegate = nullptr;
+    TotalsPanel* totals = nullptr;
+    QTimer* searchTimer = nullptr;
     QActionGroup* filterGroup = nullptr;
-    QActionGroup* statusGroup = nullptr;
 };
 
 RegisterView::RegisterView(TmySQLDatabase& database, QWidget* parent) : QWidget(parent), d(new Private) {
-    d->database = &database;
     d->tbl.SetDatabase(&database);
     d->tbl.SetSQL(d->query.Text());
     d->qryOssz.SetDatabase(&database);
     d->qryOssz.SetSQL("SELECT * FROM vw_ossz;");
+    CreateActions();
+    BuildUi();
+    ConnectSignals();
+    SetStatusWorkflow(false);
+}
 
+RegisterView::~RegisterView() {
+    // The models hand the datasets' events back before the datasets go.
+    d->grid->SetDataSetModel(nullptr);
+    d->model->SetDataSet(nullptr);
+    d->totals->Model()->SetDataSet(nullptr);
+}
+
+void RegisterView::CreateActions() {
     const auto action = [this](const char* caption, bool checkable) {
         auto* a = new QAction(U(caption), this);
         a->setCheckable(checkable);
         return a;
+    };
+    const auto group = [this](std::initializer_list<QAction*> actions) {
+        auto* g = new QActionGroup(this);
+        for (QAction* a : actions) g->addAction(a);
+        return g;
     };
     aBejovo = action("Bejövő", true);
     aBejovo->setShortcut(Qt::Key_F3);
@@ -68,8 +124,7 @@ RegisterView::RegisterView(TmySQLDatabase& database, QWidget* parent) : QWidget(
     aKimeno->setIcon(RegisterIcons::Outgoing());
     aMindegy = action("Összes", true);
     aMindegy->setIcon(RegisterIcons::AllDirections());
-    d->directionGroup = new QActionGroup(this);
-    for (QAction* a : {aBejovo, aKimeno, aMindegy}) d->directionGroup->addAction(a);
+    group({aBejovo, aKimeno, aMindegy});
     aBejovo->setChecked(true);
 
     aSzur0 = action("Nincs szűrés", true);
@@ -79,8 +134,7 @@ RegisterView::RegisterView(TmySQLDatabase& database, QWidget* parent) : QWidget(
     aSzur4 = action("Fizethető", true);
     aSzur5 = action("Fizetve", true);
     aSzur6 = action("Időszak", true);
-    d->filterGroup = new QActionGroup(this);
-    for (QAction* a : {aSzur0, aSzur1, aSzur2, aSzur3, aSzur4, aSzur5, aSzur6}) d->filterGroup->addAction(a);
+    d->filterGroup = group({aSzur0, aSzur1, aSzur2, aSzur3, aSzur4, aSzur5, aSzur6});
     aSzur0->setChecked(true);
 
     aFrissit = action("Frissít", false);
@@ -90,54 +144,278 @@ RegisterView::RegisterView(TmySQLDatabase& database, QWidget* parent) : QWidget(
     aStatusz1 = action("Beérkezett", true);
     aStatusz2 = action("Fizethető", true);
     aStatusz3 = action("Fizetve", true);
-    d->statusGroup = new QActionGroup(this);
-    for (QAction* a : {aStatusz1, aStatusz2, aStatusz3}) d->statusGroup->addAction(a);
-
-    d->directionTabs = new QTabBar(this);
-    d->yearTabs = new QTabBar(this);
-    d->searchBox = new QLineEdit(this);
-    d->statusComment = new QCheckBox(U("Státusz léptetés megjegyzéssel"), this);
-    d->databaseLabel = new QLabel(this);
-    d->grid = new QTableView(this);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(d->searchBox);
-    top->addWidget(d->statusComment);
-    top->addStretch();
-    top->addWidget(d->databaseLabel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(d->directionTabs);
-    layout->addWidget(d->grid, 1);
-    layout->addWidget(d->yearTabs);
-    SetStatusWorkflow(false);
+    group({aStatusz1, aStatusz2, aStatusz3});
 }
 
-RegisterView::~RegisterView() = default;
+void RegisterView::BuildUi() {
+    d->directionTabs = new QTabBar(this);
+    d->directionTabs->setObjectName(QStringLiteral("TabControl1"));
+    d->directionTabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: 100px; }"));
+    d->directionTabs->setExpanding(false);
+    d->directionTabs->addTab(RegisterIcons::Incoming(), U("Bejövő"));
+    d->directionTabs->addTab(RegisterIcons::Outgoing(), U("Kimenő"));
+    d->directionTabs->addTab(RegisterIcons::AllDirections(), U("Összes"));
+
+    d->yearTabs = new QTabBar(this);
+    d->yearTabs->setObjectName(QStringLiteral("TabControl2"));
+    d->yearTabs->setShape(QTabBar::RoundedSouth);
+    d->yearTabs->setExpanding(false);
+    d->yearTabs->addTab(U("Összes"));
+
+    d->searchBox = new QLineEdit(this);
+    d->searchBox->setObjectName(QStringLiteral("Edit1"));
+    d->searchBox->setFixedWidth(220);
+    d->searchBox->setClearButtonEnabled(true);
+    d->searchBox->installEventFilter(this);
+    d->statusComment = new QCheckBox(U("Státusz léptetés megjegyzéssel"), this);
+    d->statusComment->setFocusPolicy(Qt::NoFocus);
+    d->warningStrip = new WarningStrip(this);
+
+    d->model = new DataSetModel(this);
+    d->model->SetColumns(GridColumns(false));
+    d->model->SetDataSet(&d->tbl);
+    d->model->SetRowColorRule([this](const DataSetModel& model, int row) {
+        const CellShade shade = RegisterCellShade(false, false, model.FieldValue(row, "statusz"),
+                                                  model.FieldValue(row, "dat_fizhat"), Clock::Today());
+        return ShadeColor(shade, d->grid->palette());
+    });
+    d->grid = new DataGrid(this);
+    d->grid->SetDataSetModel(d->model);
+    d->delegate = new RegisterCellDelegate(d->grid);
+    d->grid->setItemDelegate(d->delegate);
+    d->grid->installEventFilter(this);
+    MarkSortColumn(d->grid, d->model->ColumnOfField(d->sortColumn));
+
+    d->totals = new TotalsPanel(d->qryOssz, this);
+
+    d->searchTimer = new QTimer(this);
+    d->searchTimer->setSingleShot(true);
+    d->searchTimer->setInterval(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(d->searchBox);
+    top->addWidget(d->statusComment);
+    top->addSpacing(12);
+    top->addWidget(d->directionTabs);
+    top->addStretch(1);
+    top->addWidget(d->warningStrip);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(2);
+    body->addWidget(d->grid, 1);
+    body->addWidget(d->totals);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 0);
+    layout->setSpacing(2);
+    layout->addLayout(top);
+    layout->addLayout(body, 1);
+    layout->addWidget(d->yearTabs);
+}
+
+void RegisterView::ConnectSignals() {
+    const auto command = [this](QAction* action, std::function<void()> run) {
+        ConnectCommand(action, this, std::move(run));
+    };
+    command(aBejovo, [this] { SelectDirection(0); });
+    command(aKimeno, [this] { SelectDirection(1); });
+    command(aMindegy, [this] { SelectDirection(2); });
+    for (QAction* a : {aSzur0, aSzur1, aSzur2, aSzur3, aSzur4, aSzur5})
+        command(a, [this] { RebuildRegisterQuery(AppState.DirectionTab); });
+    command(aSzur6, [this] { AskPeriod(); });
+    command(aFrissit, [this] { RefreshRegister(); });
+    command(aOsszegzo, [this] { SetTotalsVisible(!TotalsVisible()); });
+
+    connect(d->directionTabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0) RunCommand([this, index] { DirectionTabPicked(index); }, this);
+    });
+    connect(d->yearTabs, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0) RunCommand([this, index] { YearTabPicked(index); }, this);
+    });
+    connect(d->searchBox, &QLineEdit::textChanged, d->searchTimer, qOverload<>(&QTimer::start));
+    connect(d->searchTimer, &QTimer::timeout, this, [this] { RunCommand([this] { RunSearch(); }, this); });
+    connect(d->grid, &DataGrid::searchCharTyped, this, &RegisterView::StartSearchWith);
+    connect(d->grid, &DataGrid::titleClicked, this,
+            [this](int column) { RunCommand([this, column] { OrderByColumn(column); }, this); });
+    connect(d->grid, &DataGrid::rowDoubleClicked, this, &RegisterView::entryActivated);
+    connect(d->model, &DataSetModel::currentRowChanged, this, &RegisterView::AfterScroll);
+    connect(d->model, &DataSetModel::dataSetChanged, this, [this] {
+        if (d->numberFormats) ApplyFormatsToModels();
+    });
+    connect(d->totals, &TotalsPanel::closeRequested, this, [this] { SetTotalsVisible(false); });
+    connect(d->totals, &TotalsPanel::focusReceived, this, [this] { d->grid->setFocus(); });
+}
+
+// --- the register query ---
+
+RegisterFilter RegisterView::SelectedFilter() const {
+    const QList<QAction*> filters{aSzur0, aSzur1, aSzur2, aSzur3, aSzur4, aSzur5, aSzur6};
+    const auto position = filters.indexOf(d->filterGroup->checkedAction());
+    return position < 0 ? RegisterFilter::None : static_cast<RegisterFilter>(position);
+}
 
 void RegisterView::RebuildRegisterQuery(int direction) {
+    // A search still waiting to run belongs to the list being replaced.
+    d->searchTimer->stop();
+    const std::string base = RegisterQuery::ComposeBase(direction, AppState.YearFilter, SelectedFilter(),
+                                                        d->periodStart, d->periodEnd);
     d->tbl.Close();
     d->direction = direction;
-    d->query.SetBase(RegisterQuery::ComposeBase(direction, AppState.YearFilter, RegisterFilter::None,
-                                                d->periodStart, d->periodEnd));
+    d->query.SetBase(base);
+    d->searchedText.clear();
     d->tbl.SetSQL(d->query.Text());
     d->tbl.Open();
     if (!d->qryOssz.Active()) d->qryOssz.Open();
 }
 
+void RegisterView::RunSearch() {
+    const std::string text = FromUi(d->searchBox->text());
+    if (d->tbl.Active() && text == d->searchedText) return;
+    d->query.ApplySearch(text);
+    d->searchedText = text;
+    d->tbl.Close();
+    d->tbl.SetSQL(d->query.Text());
+    d->tbl.Open();
+    try {
+        d->tbl.Locate(d->sortColumn, Variant(text), TLocateOptions{true, true});
+    } catch (const std::exception&) {
+        // A text that cannot be compared with the sort column just does not move.
+    }
+}
+
+void RegisterView::OrderByColumn(int column) {
+    if (column < 0 || column >= d->model->columnCount()) return;
+    const GridColumn& gridColumn = d->model->Column(column);
+    if (gridColumn.FieldName.empty()) return;
+    d->sortColumn = gridColumn.FieldName;
+    emit sortOrderChanged(U("Sorrend: ") + ToUi(gridColumn.Title));
+    const bool hadEntry = d->tbl.Active() && !d->tbl.IsEmpty();
+    const Variant iktato = hadEntry ? d->tbl.FieldByName("iktato").Value() : Variant();
+    d->tbl.Close();
+    d->query.SetOrderBy(d->sortColumn);
+    d->tbl.SetSQL(d->query.Text());
+    d->tbl.Open();
+    if (hadEntry) d->tbl.Locate("iktato", iktato);
+    d->searchBox->setFocus();
+    MarkSortColumn(d->grid, column);
+}
+
 void RegisterView::RefreshRegister() { d->tbl.Refresh(); }
 
 void RegisterView::RefreshTotals() {
-    d->qryOssz.Close();
-    d->qryOssz.Open();
+    if (d->qryOssz.Active())
+        d->qryOssz.Refresh();
+    else
+        d->qryOssz.Open();
 }
 
 bool RegisterView::LocateEntry(int iktato) { return d->tbl.Active() && d->tbl.Locate("iktato", Variant(iktato)); }
 
+// --- tabs, filters, keys ---
+
+void RegisterView::SelectDirection(int direction) {
+    const QSignalBlocker block(d->directionTabs);
+    d->directionTabs->setCurrentIndex(direction);
+    DirectionTabPicked(direction);
+}
+
+void RegisterView::DirectionTabPicked(int direction) {
+    QAction* actions[] = {aBejovo, aKimeno, aMindegy};
+    if (direction < 0 || direction > 2) return;
+    actions[direction]->setChecked(true);
+    AppState.DirectionTab = direction;
+    RebuildRegisterQuery(direction);
+    d->searchBox->setFocus();
+}
+
+void RegisterView::YearTabPicked(int index) {
+    const int year = TextToInt(FromUi(d->yearTabs->tabText(index)));
+    AppState.YearFilter = year < 1 ? -1 : year;
+    d->searchBox->clear();
+    RebuildRegisterQuery(d->direction);
+    d->searchBox->setFocus();
+}
+
+void RegisterView::AskPeriod() {
+    const TDateTime today = Clock::Today();
+    // One calendar month back (clamped to the month's end) up to today.
+    TDateTime start = IncMonth(today, -1);
+    TDateTime end = today;
+    if (InputPeriod(start, end)) {
+        d->periodStart = start;
+        d->periodEnd = end;
+    } else {
+        d->periodStart = today;
+        d->periodEnd = today;
+    }
+    RebuildRegisterQuery(AppState.DirectionTab);
+}
+
+void RegisterView::StartSearchWith(const QString& text) {
+    d->searchBox->setFocus();
+    d->searchBox->setText(text);
+    d->searchBox->setCursorPosition(static_cast<int>(d->searchBox->text().size()));
+}
+
+bool RegisterView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == d->searchBox && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            d->grid->setFocus();
+            return true;
+        default: break;
+        }
+    }
+    if (watched == d->grid && event->type() == QEvent::Resize) LayoutGridColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- the current entry ---
+
+void RegisterView::AfterScroll(int row) {
+    emit recordPositionChanged(ToUi(RecordPosText(d->tbl)));
+    const bool onEntry = row >= 0;
+    d->warningStrip->ShowWarning(onEntry ? d->model->FieldValue(row, "dat_figy") : Variant(),
+                                 onEntry ? d->model->FieldValue(row, "figy_szoveg") : Variant());
+    if (onEntry) {
+        long long status = 0;
+        long long irany = 0;
+        try {
+            status = d->model->FieldValue(row, "statusz").AsInt64();
+            irany = d->model->FieldValue(row, "irany").AsInt64();
+        } catch (const std::invalid_argument&) {
+            // An unreadable value is no known status or direction.
+        }
+        if (status == 1) aStatusz1->setChecked(true);
+        if (status == 2) aStatusz2->setChecked(true);
+        if (status == 3) aStatusz3->setChecked(true);
+        const bool approval = d->statusWorkflow && irany == 1;
+        aStatusz2->setEnabled(approval);
+        aStatusz2->setVisible(approval);
+    }
+    emit currentEntryChanged();
+}
+
+// --- appearance ---
+
 void RegisterView::FillYearTabs(const std::vector<std::string>& years) {
+    const QSignalBlocker block(d->yearTabs);
     while (d->yearTabs->count() > 0) d->yearTabs->removeTab(0);
-    for (const std::string& year : years) d->yearTabs->addTab(ToUi(year));
-    d->yearTabs->addTab(U("Összes"));
+    const int yearCount = static_cast<int>(years.size());
+    int selected = -1;
+    for (int i = 0; i <= yearCount; ++i) {
+        const QString text = i < yearCount ? ToUi(years[static_cast<size_t>(i)]) : U("Összes");
+        const int icon = YearTabIcon(i, yearCount);
+        const int tab = icon < 0 ? d->yearTabs->addTab(text) : d->yearTabs->addTab(RegisterIcons::YearTab(icon), text);
+        const int year = TextToInt(FromUi(text));
+        if (year >= 1 ? year == AppState.YearFilter : AppState.YearFilter < 1) selected = tab;
+    }
+    // The register shows the server's year even when no entry of it exists
+    // yet; then no tab names it and the first one is shown.
+    d->yearTabs->setCurrentIndex(selected < 0 ? 0 : selected);
 }
 
 void RegisterView::SetStatusWorkflow(bool on) {
@@ -146,29 +424,76 @@ void RegisterView::SetStatusWorkflow(bool on) {
         a->setEnabled(on);
         a->setVisible(on);
     }
+    std::vector<GridColumn> columns = d->model->Columns();
+    const GridColumn wanted = GridColumns(on)[kStatusColumn];
+    if (columns.size() > kStatusColumn && columns[kStatusColumn].FieldName != wanted.FieldName) {
+        // New columns come without colours; the sort mark stays where it was.
+        std::vector<QColor> colours;
+        for (int i = 0; i < d->model->columnCount(); ++i) colours.push_back(d->model->ColumnColor(i));
+        columns[kStatusColumn] = wanted;
+        d->model->SetColumns(columns);
+        for (int i = 0; i < static_cast<int>(colours.size()); ++i)
+            if (colours[static_cast<size_t>(i)].isValid()) d->model->SetColumnColor(i, colours[static_cast<size_t>(i)]);
+        LayoutGridColumns();
+    }
+    if (d->tbl.Active() && !d->tbl.IsEmpty()) AfterScroll(d->model->CurrentRow());
 }
 
-void RegisterView::LayoutGridColumns() {}
+void RegisterView::LayoutGridColumns() {
+    const std::vector<int> widths = RegisterColumnWidths(d->grid->width());
+    for (size_t i = 0; i < widths.size() && static_cast<int>(i) < d->model->columnCount(); ++i)
+        d->grid->setColumnWidth(static_cast<int>(i), std::max(widths[i], 0));
+}
 
-void RegisterView::SetDatabaseLabel(const std::string& text) { d->databaseLabel->setText(ToUi(text)); }
+void RegisterView::SetDatabaseLabel(const std::string& text) { d->warningStrip->SetDatabaseLabel(text); }
 
 void RegisterView::SetFontSize(int points) {
+    if (points <= 0) return;
     QFont font = d->grid->font();
     font.setPointSize(points);
     d->grid->setFont(font);
+    d->grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
     d->searchBox->setFont(font);
 }
 
-void RegisterView::ApplyNumberFormats() {}
+void RegisterView::ApplyNumberFormats() {
+    d->numberFormats = true;
+    ApplyFormatsToModels();
+}
+
+void RegisterView::ApplyFormatsToModels() {
+    const auto apply = [](TmySQLQuery& query, TFieldFormats& formats, DataSetModel& model) {
+        if (!query.Active()) return;
+        ::ApplyNumberFormats(query, formats);
+        for (const TmySQLField& field : query.Fields())
+            if (field.DataType == TFieldType::ftFloat) model.SetDisplayFormat(field.Name, formats.DisplayFormat(field.Name));
+    };
+    apply(d->tbl, d->tblFormats, *d->model);
+    apply(d->qryOssz, d->osszFormats, *d->totals->Model());
+}
+
+void RegisterView::SetTotalsVisible(bool visible) {
+    d->totals->setVisible(visible);
+    // The grid's new width is known once the layout has run.
+    if (layout()) layout()->activate();
+    LayoutGridColumns();
+}
+
+// --- accessors ---
 
 TmySQLQuery& RegisterView::Tbl() { return d->tbl; }
 TmySQLQuery& RegisterView::QryOssz() { return d->qryOssz; }
+const TFieldFormats& RegisterView::TblFormats() const { return d->tblFormats; }
 QTableView* RegisterView::DBGrid1() const { return d->grid; }
+QTableView* RegisterView::DBGrid2() const { return d->totals->DBGrid2(); }
 QLineEdit* RegisterView::SearchBox() const { return d->searchBox; }
 QCheckBox* RegisterView::StatusCommentCheck() const { return d->statusComment; }
+QTabBar* RegisterView::DirectionTabs() const { return d->directionTabs; }
+QTabBar* RegisterView::YearTabs() const { return d->yearTabs; }
 const std::string& RegisterView::SortColumn() const { return d->sortColumn; }
 const std::string& RegisterView::BaseCondition() const { return d->query.Base(); }
 int RegisterView::Direction() const { return d->direction; }
 TDateTime RegisterView::PeriodStart() const { return d->periodStart; }
 TDateTime RegisterView::PeriodEnd() const { return d->periodEnd; }
-bool RegisterView::TotalsVisible() const { return false; }
+bool RegisterView::TotalsVisible() const { return !d->totals->isHidden(); }
+bool RegisterView::WarningIconVisible() const { return d->warningStrip->IconVisible(); }

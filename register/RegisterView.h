@@ -11,22 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "RegisterFilter.h"
 #include "TDateTime.h"
 
 class QAction;
-class QActionGroup;
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QTabBar;
 class QTableView;
-class QTimer;
 class TmySQLDatabase;
 class TmySQLQuery;
-class RegisterQuery;
-class RegisterGrid;
-class TotalsPanel;
-class WarningStrip;
+class TFieldFormats;
 
 class RegisterView : public QWidget {
     Q_OBJECT
@@ -87,8 +82,13 @@ public:
     // --- for the commands, prints and exports ---
     TmySQLQuery& Tbl();
     TmySQLQuery& QryOssz();
+    // Display formats of Tbl's fields (for prints and exports of its texts).
+    const TFieldFormats& TblFormats() const;
     QTableView* DBGrid1() const;
+    QTableView* DBGrid2() const;                  // the totals grid
     QLineEdit* SearchBox() const;                 // Edit1
+    QTabBar* DirectionTabs() const;               // TabControl1
+    QTabBar* YearTabs() const;                    // TabControl2
     QCheckBox* StatusCommentCheck() const;        // "Státusz léptetés megjegyzéssel"
     const std::string& SortColumn() const;        // field name, initially "iktatoaz"
     const std::string& BaseCondition() const;     // WHERE condition without the search
@@ -96,6 +96,7 @@ public:
     TDateTime PeriodStart() const;
     TDateTime PeriodEnd() const;
     bool TotalsVisible() const;
+    bool WarningIconVisible() const;
 
 signals:
     // Status bar panel 1: "record count: record number".
@@ -107,7 +108,25 @@ signals:
     // Double-click on an entry: the main window runs the edit command.
     void entryActivated();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void CreateActions();
+    void BuildUi();
+    void ConnectSignals();
+    RegisterFilter SelectedFilter() const;
+    void RunSearch();
+    void OrderByColumn(int column);
+    void SelectDirection(int direction);
+    void DirectionTabPicked(int direction);
+    void YearTabPicked(int index);
+    void AskPeriod();
+    void StartSearchWith(const QString& text);
+    void AfterScroll(int row);
+    void ApplyFormatsToModels();
+    void SetTotalsVisible(bool visible);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,0 +1,62 @@
+#include "TotalsCellDelegate.h"
+
+#include <QPainter>
+
+#include "AppColors.h"
+#include "DataSetModel.h"
+#include "RegisterShading.h"
+#include "UiText.h"
+
+namespace {
+
+QColor ShadeColor(CellShade shade, const QStyleOptionViewItem& option) {
+    switch (shade) {
+    case CellShade::Status2: return Status2Color;
+    case CellShade::Status3: return Status3Color;
+    case CellShade::Overdue: return OverdueColor;
+    case CellShade::Window:
+    case CellShade::Keep: break;
+    }
+    return option.palette.color(QPalette::Base);
+}
+
+QFont WithSize(QFont font, int points, bool bold) {
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TotalsCellDelegate::TotalsCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void TotalsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    const auto* model = qobject_cast<const DataSetModel*>(index.model());
+    if (!model) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const int row = index.row();
+    const QRect cell = option.rect;
+    painter->save();
+    painter->fillRect(cell, ShadeColor(TotalsRowShade(model->FieldValue(row, "statusz")), option));
+    painter->setPen(option.palette.color(QPalette::Text));
+    const std::string& field = model->Column(index.column()).FieldName;
+    if (field == "sor") {
+        const QFont regular = WithSize(option.font, 9, false);
+        painter->setFont(regular);
+        const int ascent = QFontMetrics(regular).ascent();
+        painter->drawText(cell.left() + 2, cell.top() + 2 + ascent, ToUi(model->FieldValue(row, "sor").AsString()));
+        const QFont bold = WithSize(option.font, 9, true);
+        painter->setFont(bold);
+        painter->drawText(cell.left() + 12, cell.top() + 22 + QFontMetrics(bold).ascent(),
+                          ToUi(model->FieldValue(row, "statusz_nev").AsString()));
+    } else {
+        painter->setFont(WithSize(option.font, 18, false));
+        const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        painter->drawText(cell.adjusted(2, 0, -2, 0), static_cast<int>(alignment | Qt::AlignVCenter),
+                          index.data(Qt::DisplayRole).toString());
+    }
+    painter->restore();
+}

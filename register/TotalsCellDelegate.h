@@ -1,0 +1,13 @@
+#pragma once
+// Paints the totals grid: each row filled with its status colour; the sor
+// column shows the row's label in 9-point type with the status name in bold
+// below it, the ossz column the amount in 18-point type.
+#include <QStyledItemDelegate>
+
+class TotalsCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit TotalsCellDelegate(QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

@@ -1,0 +1,304 @@
+// The register view against the demo register: tabs, filters, search,
+// ordering, the current entry's indicators and the totals, each compared with
+// what the mariadb client counts for the same condition.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+
+#include "AppColors.h"
+#include "AppState.h"
+#include "Clock.h"
+#include "CodePage.h"
+#include "DataSetModel.h"
+#include "DialogSeam.h"
+#include "RegisterDbFixture.h"
+#include "RegisterView.h"
+#include "TmySQLQuery.h"
+#include "UiText.h"
+
+namespace {
+
+class RegisterViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { db_ = new RegisterDb(); }
+    static void TearDownTestSuite() {
+        delete db_;
+        db_ = nullptr;
+    }
+
+    void SetUp() override {
+        AppState = TBeall{};
+        AppState.YearFilter = 2026;
+        AppState.StatusWorkflow = true;
+        DialogSeam::Reset();
+        view_ = std::make_unique<RegisterView>(db_->Database());
+        view_->resize(1200, 700);
+        view_->SetStatusWorkflow(true);
+        view_->RebuildRegisterQuery(0);
+        view_->FillYearTabs({"2026", "2025", "2024"});
+        view_->show();
+        tester_ = std::make_unique<QAbstractItemModelTester>(
+            view_->DBGrid1()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    }
+    void TearDown() override {
+        tester_.reset();
+        view_.reset();
+        Clock::Reset();
+    }
+
+    int Rows() const { return view_->DBGrid1()->model()->rowCount(); }
+    DataSetModel* Model() const { return qobject_cast<DataSetModel*>(view_->DBGrid1()->model()); }
+    std::string WhereLine() const {
+        const std::string& sql = view_->Tbl().SQL();
+        const size_t start = sql.find("\r\n") + 2;
+        return sql.substr(start, sql.find("\r\n", start) - start);
+    }
+    // Types text into the search box as key events and lets the search run.
+    void Type(QWidget* target, const QString& text) {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        Settle();
+    }
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    int CurrentIktato() { return view_->Tbl().FieldByName("iktato").AsInteger(); }
+
+    static RegisterDb* db_;
+    std::unique_ptr<RegisterView> view_;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
+};
+
+RegisterDb* RegisterViewTest::db_ = nullptr;
+
+TEST_F(RegisterViewTest, TabsAndFiltersShowWhatTheServerCounts) {
+    ASSERT_GT(Rows(), 0);
+    EXPECT_EQ(WhereLine(), "WHERE (torolve='N') AND (YEAR(datum)=2026) AND (irany = 1)");
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2026 AND irany=1"));
+    EXPECT_EQ(view_->YearTabs()->count(), 4);
+    EXPECT_EQ(view_->YearTabs()->currentIndex(), 0);  // the year being shown
+
+    view_->DirectionTabs()->setCurrentIndex(1);
+    EXPECT_TRUE(view_->aKimeno->isChecked());
+    EXPECT_EQ(AppState.DirectionTab, 1);
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2026 AND irany=2"));
+
+    view_->aMindegy->trigger();
+    EXPECT_EQ(view_->DirectionTabs()->currentIndex(), 2);
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2026"));
+
+    view_->YearTabs()->setCurrentIndex(3);  // "Összes"
+    EXPECT_EQ(AppState.YearFilter, -1);
+    EXPECT_EQ(WhereLine(), "WHERE (torolve='N')");
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N'"));
+
+    view_->YearTabs()->setCurrentIndex(1);  // 2025
+    view_->aBejovo->trigger();
+    view_->aSzur2->trigger();
+    EXPECT_EQ(WhereLine(), "WHERE (torolve='N') AND (YEAR(datum)=2025) AND (irany = 1) AND (statusz < 3)");
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2025 AND irany=1 AND statusz<3"));
+    view_->aSzur5->trigger();
+    EXPECT_FALSE(view_->aSzur2->isChecked());
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2025 AND irany=1 AND statusz=3"));
+    view_->aSzur0->trigger();
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2025 AND irany=1"));
+}
+
+TEST_F(RegisterViewTest, CancelledPeriodFiltersTodayOnly) {
+    Clock::SetFixed(EncodeDate(2025, 3, 14));
+    AppState.YearFilter = -1;
+    DialogSeam::QueueCancel();
+    view_->aSzur6->trigger();
+    EXPECT_TRUE(view_->aSzur6->isChecked());
+    EXPECT_EQ(view_->PeriodStart(), EncodeDate(2025, 3, 14));
+    EXPECT_EQ(view_->PeriodEnd(), EncodeDate(2025, 3, 14));
+    EXPECT_EQ(WhereLine(), "WHERE (torolve='N') AND (irany = 1) AND (datum BETWEEN '2025-03-14' AND '2025-03-14')");
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1 AND datum='2025-03-14'"));
+}
+
+TEST_F(RegisterViewTest, SearchNarrowsAndADirectionChangeDropsIt) {
+    AppState.YearFilter = -1;
+    view_->RebuildRegisterQuery(2);
+    view_->SearchBox()->setFocus();
+    Type(view_->SearchBox(), QString::fromUtf8("2025.03"));
+    const std::string dates =
+        "torolve='N' AND (DATE_FORMAT(datum,'%Y.%m.%d') LIKE '%2025.03%' OR "
+        "DATE_FORMAT(dat_fizhat,'%Y.%m.%d') LIKE '%2025.03%' OR megjegyzes LIKE '%2025.03%' OR "
+        "targy LIKE '%2025.03%' OR iktatoaz LIKE '%2025.03%' OR szamlaszam LIKE '%2025.03%')";
+    EXPECT_GT(Rows(), 0);
+    EXPECT_EQ(Rows(), db_->CountWhere(dates));
+
+    // An accented, mixed-case text matches case-insensitively (the collation).
+    view_->SearchBox()->clear();
+    Type(view_->SearchBox(), QString::fromUtf8("víZ"));
+    EXPECT_EQ(Rows(), db_->CountWhere(
+                          "torolve='N' AND CONCAT_WS('|',megjegyzes,targy,iktatoaz,ugyintezo_nev,ugyfel_nev,"
+                          "szamlaszam,penznem,csoport_nev,statusz_nev) LIKE '%víz%'"));
+    EXPECT_GT(Rows(), 0);
+
+    // Quote, wildcard and backslash texts run without a server error.
+    for (const char* text : {"O'Brien", "100%", "a_b", "C:\\temp"}) {
+        view_->SearchBox()->setText(QString::fromUtf8(text));
+        Settle();
+        EXPECT_TRUE(view_->Tbl().Active()) << text;
+    }
+    EXPECT_EQ(DialogSeam::Records().size(), 0u);
+
+    view_->SearchBox()->setText(QString::fromUtf8("víz"));
+    Settle();
+    view_->aBejovo->trigger();
+    EXPECT_EQ(view_->SearchBox()->text(), QString::fromUtf8("víz"));
+    EXPECT_EQ(WhereLine(), "WHERE (torolve='N') AND (irany = 1)");
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1"));
+
+    // A year tab empties the box.
+    view_->YearTabs()->setCurrentIndex(1);
+    EXPECT_TRUE(view_->SearchBox()->text().isEmpty());
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1 AND YEAR(datum)=2025"));
+}
+
+TEST_F(RegisterViewTest, TitleClickOrdersKeepsTheEntryAndSearchPositions) {
+    QSignalSpy sortTexts(view_.get(), &RegisterView::sortOrderChanged);
+    Model()->SetCurrentRow(5);
+    const int remembered = CurrentIktato();
+    const int partnerColumn = Model()->ColumnOfField("ugyfel_nev");
+    view_->DBGrid1()->horizontalHeader()->sectionClicked(partnerColumn);
+    EXPECT_EQ(view_->SortColumn(), "ugyfel_nev");
+    EXPECT_NE(view_->Tbl().SQL().find("\r\nORDER BY ugyfel_nev;"), std::string::npos);
+    EXPECT_EQ(CurrentIktato(), remembered);
+    ASSERT_EQ(sortTexts.count(), 1);
+    EXPECT_EQ(sortTexts.at(0).at(0).toString(), QString::fromUtf8("Sorrend: Ügyfél"));
+    EXPECT_TRUE(Model()->IsSortColumn(partnerColumn));
+    EXPECT_FALSE(Model()->IsSortColumn(Model()->ColumnOfField("iktatoaz")));
+
+    // The first partner alphabetically, then search for the start of its name
+    // in lower case: the cursor lands on the first row starting with it.
+    const std::string firstPartner = db_->Scalar(
+        "SELECT ugyfel_nev FROM vw_iktato WHERE torolve='N' AND YEAR(datum)=2026 AND irany=1 "
+        "ORDER BY ugyfel_nev DESC LIMIT 1;");
+    const QString prefix = QString::fromUtf8(firstPartner.c_str()).left(4).toLower();
+    Type(view_->SearchBox(), prefix);
+    ASSERT_GT(Rows(), 0);
+    const QString current = ToUi(view_->Tbl().FieldByName("ugyfel_nev").AsString());
+    EXPECT_TRUE(current.startsWith(prefix, Qt::CaseInsensitive)) << current.toStdString();
+    const int row = Model()->CurrentRow();
+    if (row > 0) {
+        const QString before = ToUi(Model()->FieldValue(row - 1, "ugyfel_nev").AsString());
+        EXPECT_FALSE(before.startsWith(prefix, Qt::CaseInsensitive));
+    }
+
+    // The direction icon column orders by irany; a date search on a date
+    // sort column is ignored without a message.
+    view_->DBGrid1()->horizontalHeader()->sectionClicked(0);
+    EXPECT_NE(view_->Tbl().SQL().find("\r\nORDER BY irany;"), std::string::npos);
+    view_->DBGrid1()->horizontalHeader()->sectionClicked(Model()->ColumnOfField("datum"));
+    view_->SearchBox()->setText(QStringLiteral("xyz"));
+    Settle();
+    EXPECT_EQ(DialogSeam::Records().size(), 0u);
+}
+
+TEST_F(RegisterViewTest, KeysMoveBetweenSearchBoxAndGrid) {
+    view_->activateWindow();
+    QApplication::setActiveWindow(view_.get());
+    view_->DBGrid1()->setFocus();
+    Type(view_->DBGrid1(), QString::fromUtf8("Ő"));
+    EXPECT_EQ(view_->SearchBox()->text(), QString::fromUtf8("ő"));
+    EXPECT_EQ(view_->SearchBox()->cursorPosition(), 1);
+    EXPECT_TRUE(view_->SearchBox()->hasFocus());
+    QTest::keyClick(view_->SearchBox(), Qt::Key_Down);
+    EXPECT_TRUE(view_->DBGrid1()->hasFocus());
+    view_->SearchBox()->setFocus();
+    QTest::keyClick(view_->SearchBox(), Qt::Key_PageUp);
+    EXPECT_TRUE(view_->DBGrid1()->hasFocus());
+    // A punctuation key does not start a search.
+    Type(view_->DBGrid1(), QStringLiteral("-"));
+    EXPECT_TRUE(view_->DBGrid1()->hasFocus());
+}
+
+TEST_F(RegisterViewTest, CurrentEntryDrivesStatusChecksWarningAndPosition) {
+    QSignalSpy positions(view_.get(), &RegisterView::recordPositionChanged);
+    AppState.YearFilter = -1;
+    view_->aMindegy->trigger();
+    const int total = Rows();
+    ASSERT_GT(positions.count(), 0);
+    EXPECT_EQ(positions.last().at(0).toString(), QString("%1: 1").arg(total));
+
+    const auto moveTo = [&](const char* utf8Condition) {
+        const int id = std::stoi(db_->Scalar(std::string("SELECT iktato FROM vw_iktato WHERE torolve='N' AND ") +
+                                             utf8Condition + " ORDER BY iktato LIMIT 1;"));
+        EXPECT_TRUE(view_->LocateEntry(id)) << utf8Condition;
+        return id;
+    };
+    moveTo("irany=1 AND statusz=2");
+    EXPECT_TRUE(view_->aStatusz2->isChecked());
+    EXPECT_TRUE(view_->aStatusz2->isVisible());
+    moveTo("irany=2 AND statusz=3");
+    EXPECT_TRUE(view_->aStatusz3->isChecked());
+    EXPECT_FALSE(view_->aStatusz2->isVisible());  // outgoing: no approval step
+    EXPECT_FALSE(view_->aStatusz2->isEnabled());
+    EXPECT_EQ(positions.last().at(0).toString(),
+              QString("%1: %2").arg(total).arg(view_->Tbl().RowNumber()));
+
+    moveTo("dat_figy IS NOT NULL");
+    EXPECT_TRUE(view_->WarningIconVisible());
+    moveTo("dat_figy IS NULL");
+    EXPECT_FALSE(view_->WarningIconVisible());
+
+    view_->SetStatusWorkflow(false);
+    moveTo("irany=1 AND statusz=1");
+    EXPECT_FALSE(view_->aStatusz2->isVisible());
+    EXPECT_FALSE(view_->aStatusz1->isVisible());
+    EXPECT_EQ(Model()->Column(12).FieldName, "felhasznalo");
+    view_->SetStatusWorkflow(true);
+    EXPECT_EQ(Model()->Column(12).FieldName, "statusz_nev");
+    EXPECT_TRUE(view_->aStatusz2->isVisible());
+}
+
+TEST_F(RegisterViewTest, RefreshKeepsTheRowAndTotalsFollowTheServer) {
+    Model()->SetCurrentRow(7);
+    const int id = CurrentIktato();
+    view_->aFrissit->trigger();
+    EXPECT_EQ(CurrentIktato(), id);
+
+    QTableView* totals = view_->DBGrid2();
+    EXPECT_EQ(totals->model()->rowCount(), std::stoi(db_->Scalar("SELECT COUNT(*) FROM vw_ossz;")));
+    EXPECT_TRUE(view_->TotalsVisible());
+    const int wide = view_->DBGrid1()->width();
+    view_->aOsszegzo->trigger();
+    EXPECT_FALSE(view_->TotalsVisible());
+    EXPECT_GT(view_->DBGrid1()->width(), wide);
+    // The widths follow the grid's new width.
+    EXPECT_EQ(view_->DBGrid1()->columnWidth(2), (view_->DBGrid1()->width() - 36) * 12 / 100);
+    view_->aOsszegzo->trigger();
+    EXPECT_TRUE(view_->TotalsVisible());
+}
+
+TEST_F(RegisterViewTest, RowColoursFollowStatusAndDueDate) {
+    Clock::SetFixed(EncodeDate(2026, 12, 12));
+    AppState.YearFilter = -1;
+    view_->aMindegy->trigger();
+    const int column = Model()->ColumnOfField("targy");
+    const auto colourOf = [&](const char* utf8Condition) {
+        const int id = std::stoi(db_->Scalar(std::string("SELECT iktato FROM vw_iktato WHERE torolve='N' AND ") +
+                                             utf8Condition + " ORDER BY iktato LIMIT 1;"));
+        EXPECT_TRUE(view_->LocateEntry(id));
+        return Model()->index(Model()->CurrentRow(), column).data(Qt::BackgroundRole).value<QColor>();
+    };
+    EXPECT_EQ(colourOf("statusz=2 AND dat_fizhat >= '2026-12-12'"), Status2Color);
+    EXPECT_EQ(colourOf("statusz=3"), Status3Color);
+    EXPECT_EQ(colourOf("statusz<3 AND dat_fizhat < '2026-12-12'"), OverdueColor);
+    // The sort column keeps its colour.
+    const QModelIndex sortCell = Model()->index(Model()->CurrentRow(), Model()->ColumnOfField("iktatoaz"));
+    EXPECT_EQ(sortCell.data(Qt::BackgroundRole).value<QColor>(), SortColumnColor);
+}
+
+}  // namespace
