@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "CaseFold1250.h"
+#include "FieldValueMatch.h"
 #include "EDatabaseError.h"
 #include "TmySQLDatabase.h"
 #include "TmySQLEngine.h"
@@ -27,109 +28,7 @@ std::vector<std::string> SplitNames(const std::string& names) {
     return out;
 }
 
-// "True", "Y", "t", "1": the texts that mean true for a boolean column, the
-// way its values read (first letter t or y).
-bool TextIsTrue(const std::string& text) {
-    if (text == "1") return true;
-    const char c = text.empty() ? '\0' : static_cast<char>(FoldCase1250(static_cast<unsigned char>(text[0])));
-    return c == 't' || c == 'y';
-}
-
-// A value converted once to the form a column compares in, so that scanning
-// many rows touches only the held text.
-struct Needle {
-    bool isNull = false;
-    bool valid = true;  // false: the value cannot equal anything of this kind
-    std::string text;
-    int64_t integer = 0;
-    double number = 0;
-};
-
-Needle MakeNeedle(const TmySQLField& f, const Variant& v) {
-    Needle n;
-    n.isNull = v.IsNull();
-    if (n.isNull) return n;
-    try {
-        if (IsIntegerFieldType(f.DataType)) n.integer = v.AsInt64();
-        else if (f.DataType == TFieldType::ftFloat || IsDateFieldType(f.DataType)) {
-            if (IsDateFieldType(f.DataType) && v.kind() == Variant::Kind::String)
-                n.number = TmySQLField::DateTimeFromText(v.AsString());
-            else
-                n.number = v.AsFloat();
-        } else if (f.DataType == TFieldType::ftBoolean) {
-            n.integer = v.kind() == Variant::Kind::String ? TextIsTrue(v.AsString()) : v.AsBool();
-        } else {
-            n.text = v.AsString();
-        }
-    } catch (const std::invalid_argument&) {
-        n.valid = false;
-    }
-    return n;
-}
-
-bool HeldMatches(const TmySQLField& f, std::string_view held, const Needle& n, bool noCase,
-                 bool partial) {
-    if (!n.valid) return false;
-    switch (f.DataType) {
-        case TFieldType::ftString:
-        case TFieldType::ftMemo:
-        case TFieldType::ftBlob:
-            if (partial)
-                return noCase ? StartsWithNoCase1250(held, n.text) : held.substr(0, n.text.size()) == n.text;
-            return noCase ? EqualNoCase1250(held, n.text) : held == n.text;
-        case TFieldType::ftFloat: return f.ValueFromText(held).AsFloat() == n.number;
-        case TFieldType::ftDate:
-        case TFieldType::ftTime:
-        case TFieldType::ftDateTime:
-            return std::fabs(f.ValueFromText(held).AsDateTime() - n.number) < 0.5 / 86400000.0;
-        case TFieldType::ftBoolean: return (f.ValueFromText(held).AsBool() ? 1 : 0) == n.integer;
-        default: return f.ValueFromText(held).AsInt64() == n.integer;
-    }
-}
-
-Variant Coerce(const TmySQLField& f, const Variant& v) {
-    if (v.IsNull()) return v;
-    switch (f.DataType) {
-        case TFieldType::ftSmallint:
-        case TFieldType::ftWord:
-        case TFieldType::ftInteger:
-        case TFieldType::ftAutoInc:
-        case TFieldType::ftLargeint: return Variant(static_cast<long long>(v.AsInt64()));
-        case TFieldType::ftFloat: return Variant(v.AsFloat());
-        case TFieldType::ftDate:
-        case TFieldType::ftTime:
-        case TFieldType::ftDateTime:
-            if (v.kind() == Variant::Kind::String) {
-                std::string t = v.AsString();
-                if (t.size() >= 10 && (t[4] == '-' || t[4] == '.') && t[7] == t[4]) {
-                    t[4] = t[7] = '-';
-                    if (t.size() > 10 && t[10] == '.') t.erase(10, 1);
-                    return Variant::FromDateTime(TmySQLField::DateTimeFromText(t));
-                }
-                if (t.size() >= 8 && t[2] == ':') return Variant::FromDateTime(TmySQLField::DateTimeFromText(t));
-            }
-            return Variant::FromDateTime(v.AsDateTime());
-        case TFieldType::ftBoolean:
-            return Variant(v.kind() == Variant::Kind::String ? TextIsTrue(v.AsString()) : v.AsBool());
-        case TFieldType::ftString:
-        case TFieldType::ftMemo:
-        case TFieldType::ftBlob: return Variant(v.AsString());
-    }
-    return v;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------- TField
-
-const TmySQLField& TField::Info() const { return dataSet_->fields_[index_]; }
-const std::string& TField::FieldName() const { return Info().Name; }
-TFieldType TField::DataType() const { return Info().DataType; }
-int TField::Size() const { return Info().Size; }
-bool TField::Required() const { return Info().Required; }
-Variant TField::Value() const { return dataSet_->FieldValue(index_); }
-std::string TField::AsString() const { return Value().AsString(); }
-void TField::SetValue(const Variant& value) { dataSet_->AssignField(index_, value); }
 
 // ---------------------------------------------------------------- dataset
 
@@ -520,14 +419,14 @@ bool TmySQLDataSet::RowMatches(uint32_t row, const std::vector<int>& columns,
     const TmySQLRowStore& rows = native_->Rows();
     for (size_t k = 0; k < columns.size(); ++k) {
         const TmySQLField& f = fields_[static_cast<size_t>(columns[k])];
-        const Needle n = MakeNeedle(f, values[k]);
+        const TFieldNeedle n = MakeFieldNeedle(f, values[k]);
         const bool isNull = rows.IsNull(row, static_cast<size_t>(f.Column));
         if (n.isNull || isNull) {
             if (n.isNull != isNull) return false;
             continue;
         }
         const bool partial = options.PartialKey && k + 1 == columns.size();
-        if (!HeldMatches(f, rows.Value(row, static_cast<size_t>(f.Column)), n,
+        if (!HeldValueMatches(f, rows.Value(row, static_cast<size_t>(f.Column)), n,
                          options.CaseInsensitive, partial))
             return false;
     }
@@ -542,10 +441,10 @@ bool TmySQLDataSet::Locate(const std::string& names, const std::vector<Variant>&
     if (list.empty() || list.size() != values.size())
         throw EDatabaseError("Locate needs one value for each of the fields '" + names + "'");
     std::vector<int> columns;
-    std::vector<Needle> needles;
+    std::vector<TFieldNeedle> needles;
     for (size_t k = 0; k < list.size(); ++k) {
         columns.push_back(static_cast<int>(Field(list[k]).Index()));
-        needles.push_back(MakeNeedle(fields_[static_cast<size_t>(columns.back())], values[k]));
+        needles.push_back(MakeFieldNeedle(fields_[static_cast<size_t>(columns.back())], values[k]));
     }
     const TmySQLRowStore& rows = native_->Rows();
     const auto& view = native_->View();
@@ -561,7 +460,7 @@ bool TmySQLDataSet::Locate(const std::string& names, const std::vector<Variant>&
                 continue;
             }
             const bool partial = options.PartialKey && k + 1 == columns.size();
-            match = HeldMatches(f, rows.Value(row, column), needles[k], options.CaseInsensitive, partial);
+            match = HeldValueMatches(f, rows.Value(row, column), needles[k], options.CaseInsensitive, partial);
         }
         if (match) {
             SetPositionScrolled(pos);
@@ -607,7 +506,7 @@ void TmySQLDataSet::AssignField(size_t index, const Variant& value) {
         throw EDatabaseError("Dataset not in edit or insert mode");
     const TmySQLField& f = fields_[index];
     if (f.ReadOnly) throw EDatabaseError("Field '" + f.Name + "' cannot be modified");
-    buffer_.Values[index] = Coerce(f, value);
+    buffer_.Values[index] = CoerceToField(f, value);
     buffer_.Assigned[index] = 1;
 }
 
