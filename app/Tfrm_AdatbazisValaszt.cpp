@@ -11,6 +11,7 @@
 
 #include "CodePage.h"
 #include "ConnectionProbe.h"
+#include "DialogBehaviour.h"
 #include "DialogSeam.h"
 #include "MessageBoxes.h"
 #include "UiText.h"
@@ -24,7 +25,9 @@ Tfrm_AdatbazisValaszt::Tfrm_AdatbazisValaszt(const std::vector<std::string>& lab
     ConfigurePrivateConnection(Db1);
 
     auto* picture = new QLabel(this);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48));
+    QPixmap pixmap = style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48);
+    if (pixmap.width() < 48) pixmap = pixmap.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture->setPixmap(pixmap);
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     list_ = new QListWidget(this);
@@ -50,6 +53,13 @@ Tfrm_AdatbazisValaszt::Tfrm_AdatbazisValaszt(const std::vector<std::string>& lab
     layout->addWidget(buttons);
     resize(380, 240);
     list_->setFocus();
+
+    // Font size, Ctrl+Enter and Esc like every dialog; Enter in the list
+    // chooses (the default button) and the window keeps no position.
+    DialogBehaviour::Options options;
+    options.RememberPosition = false;
+    options.EnterMovesFocus = false;
+    DialogBehaviour::Install(this, options);
 }
 
 Tfrm_AdatbazisValaszt::~Tfrm_AdatbazisValaszt() { Db1.Close(); }

@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "CodePage.h"
 #include "ConnectionProbe.h"
@@ -85,6 +86,21 @@ TEST_F(ChooseDatabaseTest, AFailedChoiceKeepsTheWindowOpenForAnother) {
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(DialogSeam::Records().size(), 2u);
     EXPECT_TRUE(DialogSeam::Records()[0].text.startsWith("Hiba: "));
+}
+
+TEST_F(ChooseDatabaseTest, EnterInTheListChoosesTheSelectedEntry) {
+    DialogSeam::QueueAnswer([&](QDialog& dialog) {
+        dialog.show();
+        auto* list = dialog.findChild<QListWidget*>();
+        list->setCurrentRow(1);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        return dialog.result();
+    });
+    EXPECT_EQ(ChooseDatabase({"1; Rossz", "2; Demo"},
+                             {Unreachable("Rossz"), TestConnectionString(db.Name(), "Demo")}, caption),
+              1);
+    EXPECT_EQ(DialogSeam::Records().size(), 1u);
 }
 
 TEST_F(ChooseDatabaseTest, CancellingGivesMinusOne) {
