@@ -82,14 +82,37 @@ void AppendNumber(std::string& out, Number value) {
     out.append(buf, result.ptr);
 }
 
-// Day 0 is the zero date of the data layer; written back as the server's
-// zero date rather than as the day it counts from.
+void AppendDigits(std::string& out, int value, int width) {
+    char buf[8];
+    for (int i = width - 1; i >= 0; --i, value /= 10) buf[i] = static_cast<char>('0' + value % 10);
+    out.append(buf, static_cast<std::size_t>(width));
+}
+
+// yyyy-mm-dd, and " hh:nn:ss" withTime; formatted by hand because this runs
+// for every date of every row. Day 0 is the zero date of the data layer;
+// written back as the server's zero date rather than as the day it counts from.
 void AppendDate(std::string& out, TDateTime value, bool withTime) {
     out += '\'';
     if (value == 0) {
         out += withTime ? "0000-00-00 00:00:00" : "0000-00-00";
     } else {
-        out += withTime ? DateTimeToIso(value) : DateToIso(value);
+        int year = 0, month = 0, day = 0;
+        DecodeDate(value, year, month, day);
+        AppendDigits(out, year, 4);
+        out += '-';
+        AppendDigits(out, month, 2);
+        out += '-';
+        AppendDigits(out, day, 2);
+        if (withTime) {
+            int hour = 0, minute = 0, second = 0, msec = 0;
+            DecodeTime(value, hour, minute, second, msec);
+            out += ' ';
+            AppendDigits(out, hour, 2);
+            out += ':';
+            AppendDigits(out, minute, 2);
+            out += ':';
+            AppendDigits(out, second, 2);
+        }
     }
     out += '\'';
 }
