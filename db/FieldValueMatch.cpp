@@ -16,12 +16,12 @@ TFieldNeedle MakeFieldNeedle(const TmySQLField& f, const Variant& v) {
     n.isNull = v.IsNull();
     if (n.isNull) return n;
     try {
-        if (IsIntegerFieldType(f.DataType)) n.integer = v.AsInt64();
-        else if (f.DataType == TFieldType::ftFloat || IsDateFieldType(f.DataType)) {
-            if (IsDateFieldType(f.DataType) && v.kind() == Variant::Kind::String)
-                n.number = TmySQLField::DateTimeFromText(v.AsString());
-            else
-                n.number = v.AsFloat();
+        if (IsIntegerFieldType(f.DataType)) {
+            n.integer = v.AsInt64();
+        } else if (IsDateFieldType(f.DataType) && v.kind() == Variant::Kind::String) {
+            n.number = TmySQLField::DateTimeFromText(v.AsString());
+        } else if (f.DataType == TFieldType::ftFloat || IsDateFieldType(f.DataType)) {
+            n.number = v.AsFloat();
         } else if (f.DataType == TFieldType::ftBoolean) {
             n.integer = v.kind() == Variant::Kind::String ? TextIsTrue(v.AsString()) : v.AsBool();
         } else {
@@ -34,7 +34,7 @@ TFieldNeedle MakeFieldNeedle(const TmySQLField& f, const Variant& v) {
 }
 
 bool HeldValueMatches(const TmySQLField& f, std::string_view held, const TFieldNeedle& n, bool noCase,
-                 bool partial) {
+                      bool partial) {
     if (!n.valid) return false;
     switch (f.DataType) {
         case TFieldType::ftString:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "EDatabaseError.h"
@@ -54,84 +55,83 @@ CompareAs CompareKind(const TmySQLField& f) {
     }
 }
 
-// The sort keys of one entry, extracted once so that comparing touches only
-// contiguous arrays.
-struct Key {
-    CompareAs kind = CompareAs::Equal;
-    bool descending = false;
-    std::vector<uint8_t> isNull;
-    std::vector<int64_t> integers;
-    std::vector<double> numbers;  // NaN: not a number, equal to everything
-    std::vector<std::string_view> texts;
-    // The first 16 bytes of each text as two big-endian numbers: most
-    // comparisons end there without touching the held rows.
-    std::vector<uint64_t> head, tail;
-
-    int Compare(uint32_t a, uint32_t b) const {
-        const bool na = isNull[a] != 0, nb = isNull[b] != 0;
-        if (na || nb) return na == nb ? 0 : na ? -1 : 1;
-        switch (kind) {
-            case CompareAs::Integer: return integers[a] < integers[b] ? -1 : integers[a] > integers[b];
-            case CompareAs::Number: {
-                const double x = numbers[a], y = numbers[b];
-                if (std::isnan(x) || std::isnan(y)) return 0;
-                return x < y ? -1 : x > y;
-            }
-            case CompareAs::Text: {
-                if (head[a] != head[b]) return head[a] < head[b] ? -1 : 1;
-                if (tail[a] != tail[b]) return tail[a] < tail[b] ? -1 : 1;
-                // std::string_view compares chars as unsigned through char_traits.
-                const int c = texts[a].compare(texts[b]);
-                return c < 0 ? -1 : c > 0;
-            }
-            case CompareAs::Equal: return 0;
-        }
-        return 0;
-    }
+// One row's key for one entry, kept next to the row number so that a sort
+// pass walks one contiguous array. Integers and numbers become unsigned
+// numbers in the same order; a text contributes its first 16 bytes, and only
+// rows whose first 16 bytes tie look at the rest of their text.
+struct Item {
+    uint64_t head;
+    uint64_t tail;
+    uint32_t row;
+    uint8_t isNull;
+    uint8_t longText;  // the text runs past the 16 bytes held here
 };
 
-Key BuildKey(const TSortEntry& entry, const TmySQLFields& fields, const TmySQLRowStore& rows) {
-    const TmySQLField& f = fields[static_cast<size_t>(entry.Field)];
-    const size_t column = static_cast<size_t>(f.Column);
-    const size_t n = rows.RowCount();
-    Key k;
-    k.kind = CompareKind(f);
-    k.descending = entry.Descending;
-    k.isNull.resize(n);
-    for (size_t r = 0; r < n; ++r) k.isNull[r] = rows.IsNull(r, column);
-    switch (k.kind) {
-        case CompareAs::Integer:
-            k.integers.resize(n);
-            for (size_t r = 0; r < n; ++r)
-                if (!k.isNull[r]) k.integers[r] = f.ValueFromText(rows.Value(r, column)).AsInt64();
+uint64_t OrderedBits(int64_t v) { return static_cast<uint64_t>(v) ^ 0x8000000000000000ULL; }
+
+uint64_t OrderedBits(double v) {
+    if (std::isnan(v)) v = 0;  // unreadable text reads as 0
+    if (v == 0) v = 0;         // -0 sorts with 0
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (bits & 0x8000000000000000ULL) ? ~bits : bits | 0x8000000000000000ULL;
+}
+
+void FillItem(Item& item, CompareAs kind, const TmySQLField& f, std::string_view text) {
+    switch (kind) {
+        case CompareAs::Integer: item.head = OrderedBits(f.ValueFromText(text).AsInt64()); break;
+        case CompareAs::Number: {
+            double v = 0;
+            auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+            item.head = OrderedBits(res.ec == std::errc() && res.ptr == text.data() + text.size() ? v : 0.0);
             break;
-        case CompareAs::Number:
-            k.numbers.resize(n);
-            for (size_t r = 0; r < n; ++r) {
-                if (k.isNull[r]) continue;
-                const std::string_view t = rows.Value(r, column);
-                double v = 0;
-                auto res = std::from_chars(t.data(), t.data() + t.size(), v);
-                k.numbers[r] = res.ec == std::errc() && res.ptr == t.data() + t.size() ? v : NAN;
-            }
+        }
+        case CompareAs::Text: {
+            uint64_t h = 0, l = 0;
+            for (size_t i = 0; i < 8; ++i) h = (h << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+            for (size_t i = 8; i < 16; ++i) l = (l << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+            item.head = h;
+            item.tail = l;
+            item.longText = text.size() > 16;
             break;
-        case CompareAs::Text:
-            k.texts.resize(n);
-            k.head.resize(n);
-            k.tail.resize(n);
-            for (size_t r = 0; r < n; ++r) {
-                const std::string_view t = rows.Value(r, column);
-                k.texts[r] = t;
-                uint64_t h = 0, l = 0;
-                for (size_t i = 0; i < 8; ++i) h = (h << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
-                for (size_t i = 8; i < 16; ++i) l = (l << 8) | (i < t.size() ? static_cast<unsigned char>(t[i]) : 0u);
-                k.head[r] = h;
-                k.tail[r] = l;
-            }
-            break;
+        }
         case CompareAs::Equal: break;
     }
-    return k;
+}
+
+// One stable pass over order by one entry.
+void SortPass(std::vector<uint32_t>& order, const TSortEntry& entry, const TmySQLFields& fields,
+              const TmySQLRowStore& rows) {
+    const TmySQLField& f = fields[static_cast<size_t>(entry.Field)];
+    const CompareAs kind = CompareKind(f);
+    if (kind == CompareAs::Equal) return;
+    const size_t column = static_cast<size_t>(f.Column);
+    std::vector<Item> items(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        Item& item = items[i];
+        item = Item{0, 0, order[i], 0, 0};
+        if (rows.IsNull(order[i], column)) item.isNull = 1;
+        else FillItem(item, kind, f, rows.Value(order[i], column));
+    }
+    // <0, 0, >0 in ascending order; a NULL comes first.
+    auto compare = [&rows, column](const Item& a, const Item& b) {
+        if (a.isNull != b.isNull) return a.isNull ? -1 : 1;
+        if (a.head != b.head) return a.head < b.head ? -1 : 1;
+        if (a.tail != b.tail) return a.tail < b.tail ? -1 : 1;
+        if (!a.longText && !b.longText) {
+            // Equal first 16 bytes: the shorter text (zero padded) comes first.
+            const size_t la = rows.Value(a.row, column).size(), lb = rows.Value(b.row, column).size();
+            return la < lb ? -1 : la > lb ? 1 : 0;
+        }
+        // std::string_view compares chars as unsigned through char_traits.
+        const int c = rows.Value(a.row, column).compare(rows.Value(b.row, column));
+        return c < 0 ? -1 : c > 0;
+    };
+    if (entry.Descending)
+        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return compare(a, b) > 0; });
+    else
+        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return compare(a, b) < 0; });
+    for (size_t i = 0; i < order.size(); ++i) order[i] = items[i].row;
 }
 
 }  // namespace
@@ -164,16 +164,8 @@ std::vector<TSortEntry> TmySQLSorter::Parse(const std::string& text, const TmySQ
 
 void TmySQLSorter::Sort(std::vector<uint32_t>& order, const std::vector<TSortEntry>& entries,
                         const TmySQLFields& fields, const TmySQLRowStore& rows) {
-    if (entries.empty()) return;
-    std::vector<Key> keys;
-    keys.reserve(entries.size());
-    for (const auto& e : entries) keys.push_back(BuildKey(e, fields, rows));
-    // Stable, so rows with equal keys keep the server's order.
-    std::stable_sort(order.begin(), order.end(), [&keys](uint32_t a, uint32_t b) {
-        for (const Key& k : keys) {
-            const int c = k.Compare(a, b);
-            if (c != 0) return k.descending ? c > 0 : c < 0;
-        }
-        return false;
-    });
+    // Stable passes from the last entry to the first: each pass keeps the
+    // order of the later entries among rows it finds equal, and rows equal in
+    // every entry keep the server's order.
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) SortPass(order, *it, fields, rows);
 }

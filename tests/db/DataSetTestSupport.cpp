@@ -79,7 +79,6 @@ void DataSetTest::SetUp() {
 }
 
 void DataSetTest::TearDown() {
-    if (recording_) RawConnection("").Query("SET GLOBAL general_log=0");
     db_.reset();
     DropTestDatabase(dbName_);
 }
@@ -96,6 +95,8 @@ std::optional<std::string> DataSetTest::Scalar(const std::string& sql) {
 std::vector<std::string> DataSetTest::Sent() {
     if (!db_->Connected()) db_->Open();
     RawConnection raw("");
+    // The log stays on once switched on: test processes run side by side on
+    // one server, and each reads only its own connection's statements.
     if (!recording_) {
         recording_ = true;
         raw.Query("SET GLOBAL log_output='TABLE'");

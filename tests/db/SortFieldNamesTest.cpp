@@ -64,3 +64,19 @@ TEST_F(DataSetTest, SortFieldNamesOrdersHeldRows) {
     EXPECT_THROW(q.Open(), EDatabaseError);
     EXPECT_FALSE(q.Active());
 }
+
+TEST_F(DataSetTest, SortFieldNamesTellsApartTextsBeyondTheirFirstBytes) {
+    Sql("CREATE TABLE h (id INT PRIMARY KEY, nev VARCHAR(40), f DOUBLE);"
+        "INSERT INTO h VALUES (1,'Kovács és Társa Kft. B',-0.5),(2,'Kovács és Társa Kft. A',1e300),"
+        "(3,'Kovács és Társa Kf',-1e300),(4,NULL,0),(5,'Kovács és Társa Kft.',-0),(6,'Kovács és Társa Kft.',2);");
+    TmySQLQuery q("Qry");
+    q.SetDatabase(db_.get());
+    q.SetSQL("SELECT * FROM h ORDER BY id");
+    q.Open();
+    q.SetSortFieldNames("nev");
+    EXPECT_EQ(Ids(q), (std::vector<int>{4, 3, 5, 6, 2, 1}));
+    q.SetSortFieldNames("nev DESC");
+    EXPECT_EQ(Ids(q), (std::vector<int>{1, 2, 5, 6, 3, 4}));  // equal names keep the server's order
+    q.SetSortFieldNames("f");
+    EXPECT_EQ(Ids(q), (std::vector<int>{3, 1, 4, 5, 6, 2}));
+}
