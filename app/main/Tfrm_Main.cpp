@@ -294,10 +294,12 @@ void Tfrm_Main::FormClose() {
     if (stopping_ || closed_) return;
     closed_ = true;
     timer1_->stop();
-    AppState.MainLeft = x();
-    AppState.MainTop = y();
-    AppState.MainHeight = height();
-    AppState.MainWidth = width();
+    // The same bounds FormShow gives back at the next start.
+    const QRect bounds = geometry();
+    AppState.MainLeft = bounds.x();
+    AppState.MainTop = bounds.y();
+    AppState.MainHeight = bounds.height();
+    AppState.MainWidth = bounds.width();
     RunCommand([] { WriteConfiguration(IniFile(IniPath()), ConfigurationOf(AppState)); }, this);
     database_.Close();
 }

@@ -1,0 +1,286 @@
+// The running main window: the settings row, fonts, grid column widths,
+// bounds, the configuration written at close, the hint panel, the reconnect
+// handler, the wheel rule, the splash window and the shell hand-over.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QStatusTipEvent>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CodePage.h"
+#include "DbHelpers.h"
+#include "FormPosition.h"
+#include "MainConnection.h"
+#include "MainTestSupport.h"
+#include "RegisterLayout.h"
+#include "RegisterView.h"
+#include "SettingsRow.h"
+#include "ShellOpen.h"
+#include "Tfrm_Logo.h"
+#include "Tfrm_Main.h"
+#include "WheelToArrowFilter.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+std::string Trimmed(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+class MainWindow : public MainWindowTestBase {
+protected:
+    static void SetUpTestSuite() { db_ = CreateTestDatabase("d1main", true, true); }
+    static void TearDownTestSuite() { DropTestDatabase(db_); }
+    void SetUp() override {
+        MainWindowTestBase::SetUp();
+        WriteEntries({{1, TestConnectionString(db_, "Demo")}});
+    }
+    static std::string db_;
+};
+std::string MainWindow::db_;
+
+TEST_F(MainWindow, SettingsRowFlagsAreSetOnlyByExactlyCapitalI) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    const struct {
+        const char* value;  // SQL literal
+        bool expected;
+    } cases[] = {{"NULL", false}, {"'i'", false}, {"'N'", false}, {"''", false}, {"'I'", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        RunSqlText(db_, std::string("UPDATE beallit SET vanbelep=") + c.value + ", vanstatusz=" + c.value +
+                            ", isftp=" + c.value + ";");
+        window.LoadSettingsRow();
+        EXPECT_EQ(AppState.SignInRequired, c.expected);
+        EXPECT_EQ(AppState.StatusWorkflow, c.expected);
+        EXPECT_EQ(AppState.FtpStore, c.expected);
+        // The status steps exist only with the workflow.
+        for (QAction* a : {window.Register()->aStatusz1, window.Register()->aStatusz2, window.Register()->aStatusz3}) {
+            EXPECT_EQ(a->isVisible(), c.expected);
+            EXPECT_EQ(a->isEnabled(), c.expected);
+        }
+    }
+    // NULL columns give the defaults; present values are taken as they are.
+    RunSqlText(db_,
+               "UPDATE beallit SET formatft=NULL, formatdb='0.000', alapcsoport=NULL, alaptipus=7, "
+               "alappenznem=NULL, mentesutvonal='/tmp/dok', ftp_host=NULL;");
+    window.LoadSettingsRow();
+    EXPECT_EQ(AppState.FormatFt, "### ### ##0.00");
+    EXPECT_EQ(AppState.FormatDb, "0.000");
+    EXPECT_EQ(AppState.DefaultGroup, 0);
+    EXPECT_EQ(AppState.DefaultType, 7);
+    EXPECT_EQ(AppState.DefaultCurrency, "");
+    EXPECT_EQ(AppState.StorePath, "/tmp/dok");
+    EXPECT_EQ(AppState.FtpHost, "");
+    RunSqlText(db_, "UPDATE beallit SET vanbelep='I', vanstatusz='I', isftp='N', formatft='### ### ##0.00', "
+                    "formatdb='### ### ##0.00', alapcsoport=1, alaptipus=1, alappenznem='HUF';");
+}
+
+TEST_F(MainWindow, EmptySettingsTableReadsAsNulls) {
+    const std::string db = CreateTestDatabase("d1set", true, false);
+    RunSqlText(db, "DELETE FROM beallit;");
+    TmySQLDatabase database;
+    ConfigureMainConnection(database);
+    OpenMainConnection(database, TestConnectionString(db, "x"));
+    AppState.FormatFt = "x";
+    AppState.StatusWorkflow = true;
+    ReadSettingsRow(database, AppState);
+    EXPECT_EQ(AppState.FormatFt, "### ### ##0.00");
+    EXPECT_FALSE(AppState.StatusWorkflow);
+    database.Close();
+    DropTestDatabase(db);
+}
+
+TEST_F(MainWindow, FontActionsStayWithinEightToTenButConfiguredSizesAreKept) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    const struct {
+        int start;
+        QAction* action;
+        int times;
+        int expected;
+    } cases[] = {
+        {9, window.aBetuNovel, 3, 10},    {9, window.aBetuCsokkent, 3, 8},
+        {12, window.aBetuNovel, 1, 12},   {12, window.aBetuCsokkent, 1, 11},
+        {6, window.aBetuCsokkent, 1, 6},  {6, window.aBetuNovel, 1, 7},
+    };
+    for (const auto& c : cases) {
+        AppState.FontSize = c.start;
+        for (int i = 0; i < c.times; ++i) c.action->trigger();
+        EXPECT_EQ(AppState.FontSize, c.expected) << c.start << " " << c.action->text().toStdString();
+        EXPECT_EQ(window.font().pointSize(), c.expected);
+    }
+    EXPECT_EQ(window.aBetuNovel->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(window.aBetuCsokkent->shortcut(), QKeySequence(Qt::Key_F12));
+}
+
+TEST_F(MainWindow, RememberedBoundsAreUsedAndWrittenBackAtClose) {
+    Ini().WriteBool("Alapertek", "TeljesKep", false);
+    Ini().WriteInteger("Alapertek", "Bal", 20);
+    Ini().WriteInteger("Alapertek", "Felul", 30);
+    Ini().WriteInteger("Alapertek", "Magas", 500);
+    Ini().WriteInteger("Alapertek", "Szeles", 900);
+    Ini().WriteInteger("Font", "Size", 10);
+    {
+        Tfrm_Main window;
+        ASSERT_FALSE(window.Stopping());
+        window.show();
+        EXPECT_EQ(window.geometry(), QRect(20, 30, 900, 500));
+        EXPECT_EQ(window.font().pointSize(), 10);
+        EXPECT_TRUE(window.Timer1()->isActive());
+        EXPECT_EQ(window.Timer1()->interval(), 60000);
+        window.setGeometry(40, 50, 800, 450);
+        window.aBetuCsokkent->trigger();
+        window.close();
+        EXPECT_FALSE(window.MySQLDatabase1().Connected());
+    }
+    EXPECT_EQ(Ini().ReadInteger("Alapertek", "Bal", 0), 40);
+    EXPECT_EQ(Ini().ReadInteger("Alapertek", "Felul", 0), 50);
+    EXPECT_EQ(Ini().ReadInteger("Alapertek", "Magas", 0), 450);
+    EXPECT_EQ(Ini().ReadInteger("Alapertek", "Szeles", 0), 800);
+    EXPECT_EQ(Ini().ReadInteger("Font", "Size", 0), 9);
+    EXPECT_FALSE(Ini().ReadBool("Alapertek", "TeljesKep", true));
+    EXPECT_EQ(Ini().ReadString("Mezok", "Mezok", ""), std::string(17, 'I'));
+}
+
+TEST_F(MainWindow, FullScreenFillsTheWorkAreaAndTheGridColumnsFollowTheWidth) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    window.show();
+    const QRect area = WorkArea();
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+    EXPECT_EQ(window.size(), QSize(area.x() + area.width(), area.y() + area.height()));
+
+    QTableView* grid = window.Register()->DBGrid1();
+    for (const QSize size : {QSize(1000, 600), QSize(1437, 700)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        const std::vector<int> expected = RegisterColumnWidths(grid->width());
+        ASSERT_EQ(grid->model()->columnCount(), static_cast<int>(expected.size()));
+        EXPECT_EQ(grid->columnWidth(0), 18);
+        for (int k = 0; k < static_cast<int>(expected.size()); ++k)
+            EXPECT_EQ(grid->columnWidth(k), expected[k]) << "column " << k << " at " << size.width();
+    }
+    window.close();
+}
+
+TEST_F(MainWindow, HintsGoToTheMiddleStatusPanel) {
+    Tfrm_Main window;
+    QStatusTipEvent tip(U("Betűméret növelés"));
+    QApplication::sendEvent(&window, &tip);
+    EXPECT_EQ(window.StatusPanel(1)->text(), U("Betűméret növelés"));
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&window, &none);
+    EXPECT_EQ(window.StatusPanel(1)->text(), QString());
+}
+
+TEST_F(MainWindow, ReconnectSendsTheCharacterSetAgain) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    const int before = QueryInt("SELECT CONNECTION_ID();", 0);
+    RunSqlText("", "KILL " + std::to_string(before) + ";");
+    // The first statement after the kill reconnects by itself.
+    int after = 0;
+    for (int attempt = 0; attempt < 3 && after == 0; ++attempt) {
+        try {
+            after = QueryInt("SELECT CONNECTION_ID();", 0);
+        } catch (const std::exception&) {
+        }
+    }
+    ASSERT_NE(after, 0);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(QueryStr("SELECT @@collation_connection;", ""), "latin2_hungarian_ci");
+    EXPECT_EQ(QueryStr("SELECT @@character_set_client;", ""), "latin2");
+    EXPECT_EQ(ReconnectStatement(), "SET NAMES 'latin2' COLLATE 'latin2_hungarian_ci'");
+}
+
+TEST(MainConnection, PortMustBeAWholeNumber) {
+    EXPECT_EQ(PortNumber("3306"), 3306u);
+    for (const char* bad : {"", "33o6", "3306 ", "-1", "99999"}) EXPECT_THROW(PortNumber(bad), std::invalid_argument) << bad;
+}
+
+namespace {
+
+class KeyRecorder : public QWidget {
+public:
+    std::vector<int> keys;
+    int wheels = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { keys.push_back(e->key()); }
+    void wheelEvent(QWheelEvent*) override { ++wheels; }
+};
+
+}  // namespace
+
+TEST(WheelRule, EveryNotchBecomesOneArrowKeyOnTheFocusedWidget) {
+    KeyRecorder widget;
+    widget.setFocusPolicy(Qt::StrongFocus);
+    widget.resize(100, 100);
+    widget.show();
+    QApplication::setActiveWindow(&widget);
+    widget.setFocus();
+    WheelToArrowFilter filter;
+    qApp->installEventFilter(&filter);
+    for (int delta : {120, -120, 0, 15}) {
+        QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &wheel);
+    }
+    qApp->removeEventFilter(&filter);
+    EXPECT_EQ(widget.keys, (std::vector<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}));
+    EXPECT_EQ(widget.wheels, 0);
+}
+
+TEST(Splash, WaitsASecondThenFadesAndFreesItself) {
+    QPointer<Tfrm_Logo> logo = new Tfrm_Logo;
+    EXPECT_EQ(logo->size(), QSize(512, 512));
+    EXPECT_TRUE(logo->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(logo->windowFlags() & Qt::WindowStaysOnTopHint);
+    QElapsedTimer clock;
+    clock.start();
+    logo->Start();
+    EXPECT_TRUE(logo->isVisible());
+    QTest::qWait(700);
+    ASSERT_FALSE(logo.isNull());
+    EXPECT_EQ(logo->Alpha(), 255) << "nothing fades during the first second";
+    int lastAlpha = 255;
+    while (!logo.isNull() && clock.elapsed() < 5000) {
+        lastAlpha = logo->Alpha();
+        QTest::qWait(5);
+    }
+    EXPECT_TRUE(logo.isNull());
+    // 23 steps of 10 from 255 reach 25: the window closes at 33 or less.
+    EXPECT_GE(clock.elapsed(), 1000 + 22 * 21);
+    EXPECT_LE(lastAlpha, 45);
+}
+
+TEST(ShellOpenTest, StartsAProgramDetachedInTheProgramFolder) {
+    ScratchDir programDir;
+    ScratchDir scripts;
+    SetProgramFolders(LocateProgramFolders(programDir.Path(), ""));
+    const std::string script = scripts.File("note.sh");
+    const std::string output = scripts.File("out.txt");
+    {
+        std::ofstream out(script);
+        out << "#!/bin/sh\npwd > '" << output << ".tmp' && mv '" << output << ".tmp' '" << output << "'\n";
+    }
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    EXPECT_FALSE(ShellOpen(""));
+    ASSERT_TRUE(ShellOpen(script));
+    for (int i = 0; i < 200 && !std::filesystem::exists(output); ++i) QTest::qWait(10);
+    EXPECT_EQ(Trimmed(ReadFileBytes(output)), programDir.Path());
+}
