@@ -93,6 +93,7 @@ TEST_F(FirstRunSetupTest, RendbenIsEnabledOnlyByASuccessfulTestAndConfirmWritesC
     EXPECT_TRUE(DialogSeam::Records()[0].text.startsWith("Hiba: ")) << DialogSeam::Records()[0].text.toStdString();
     EXPECT_EQ(AppState.ConnectionString, Expected(port));
     EXPECT_EQ(StoredConStr1(), Expected(port));
+    EXPECT_TRUE(IniFile(IniPath()).KeyExists("frm_Init", "Left"));  // the position is remembered
     // Stored scrambled, never in plain text.
     EXPECT_EQ(IniFile(IniPath()).ReadString("Adatbazis", "ConStr1", "").find(db.Name()), std::string::npos);
 }
