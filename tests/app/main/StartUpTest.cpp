@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <sys/socket.h>
 #include <netinet/in.h>
@@ -166,7 +167,9 @@ TEST_F(StartUp, CancelledChoiceEndsTheProgramAndLeavesTheFileByteIdentical) {
         EXPECT_TRUE(window.Stopping());
         window.show();  // shows nothing of the register: FormShow does nothing
         EXPECT_FALSE(window.Timer1()->isActive());
-        window.close();
+        // Timer2 closes a window that is still open a second later.
+        QTest::qWait(1300);
+        EXPECT_FALSE(window.isVisible());
     }
     EXPECT_EQ(ReadFileBytes(IniPathHere()), before);
 }
