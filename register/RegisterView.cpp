@@ -239,9 +239,12 @@ void RegisterView::ConnectSignals() {
             [this](int column) { RunCommand([this, column] { OrderByColumn(column); }, this); });
     connect(d->grid, &DataGrid::rowDoubleClicked, this, &RegisterView::entryActivated);
     connect(d->model, &DataSetModel::currentRowChanged, this, &RegisterView::AfterScroll);
-    connect(d->model, &DataSetModel::dataSetChanged, this, [this] {
-        if (d->numberFormats) ApplyFormatsToModels();
-    });
+    // The fields exist only once a query is open; formats asked for before
+    // (at start-up, before the first opening) are applied when they do.
+    for (DataSetModel* model : {d->model, d->totals->Model()})
+        connect(model, &DataSetModel::dataSetChanged, this, [this] {
+            if (d->numberFormats) ApplyFormatsToModels();
+        });
     connect(d->totals, &TotalsPanel::closeRequested, this, [this] { SetTotalsVisible(false); });
     connect(d->totals, &TotalsPanel::focusReceived, this, [this] { d->grid->setFocus(); });
 }

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "AppColors.h"
 #include "AppState.h"
@@ -20,6 +21,7 @@
 #include "CodePage.h"
 #include "DataSetModel.h"
 #include "DialogSeam.h"
+#include "FormatFloat.h"
 #include "RegisterDbFixture.h"
 #include "RegisterView.h"
 #include "TmySQLQuery.h"
@@ -222,6 +224,9 @@ TEST_F(RegisterViewTest, KeysMoveBetweenSearchBoxAndGrid) {
     // A punctuation key does not start a search.
     Type(view_->DBGrid1(), QStringLiteral("-"));
     EXPECT_TRUE(view_->DBGrid1()->hasFocus());
+    // The totals grid hands the focus straight back.
+    view_->DBGrid2()->setFocus();
+    EXPECT_TRUE(view_->DBGrid1()->hasFocus());
 }
 
 TEST_F(RegisterViewTest, CurrentEntryDrivesStatusChecksWarningAndPosition) {
@@ -280,6 +285,10 @@ TEST_F(RegisterViewTest, RefreshKeepsTheRowAndTotalsFollowTheServer) {
     EXPECT_EQ(view_->DBGrid1()->columnWidth(2), (view_->DBGrid1()->width() - 36) * 12 / 100);
     view_->aOsszegzo->trigger();
     EXPECT_TRUE(view_->TotalsVisible());
+    auto* close = view_->findChild<QToolButton*>(QStringLiteral("TotalsClose"));
+    ASSERT_NE(close, nullptr);
+    close->click();
+    EXPECT_FALSE(view_->TotalsVisible());
 }
 
 TEST_F(RegisterViewTest, RowColoursFollowStatusAndDueDate) {
@@ -299,6 +308,35 @@ TEST_F(RegisterViewTest, RowColoursFollowStatusAndDueDate) {
     // The sort column keeps its colour.
     const QModelIndex sortCell = Model()->index(Model()->CurrentRow(), Model()->ColumnOfField("iktatoaz"));
     EXPECT_EQ(sortCell.data(Qt::BackgroundRole).value<QColor>(), SortColumnColor);
+}
+
+}  // namespace
+
+namespace {
+
+// The main window asks for the number formats before the register's first
+// opening; they must still reach the amounts of both grids.
+TEST_F(RegisterViewTest, NumberFormatsAskedBeforeOpeningReachBothGrids) {
+    AppState.FormatFt = "### ### ##0.00";
+    RegisterView view(db_->Database());
+    view.ApplyNumberFormats();
+    view.RebuildRegisterQuery(2);
+    auto* register_ = qobject_cast<DataSetModel*>(view.DBGrid1()->model());
+    auto* totals = qobject_cast<DataSetModel*>(view.DBGrid2()->model());
+    ASSERT_GT(register_->rowCount(), 0);
+    ASSERT_GT(totals->rowCount(), 0);
+    const auto formatted = [](const DataSetModel& model, const char* field) {
+        const int column = model.ColumnOfField(field);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const Variant value = model.FieldValue(row, field);
+            if (value.IsNull() || value.AsFloat() < 1000) continue;
+            return model.DisplayText(row, column) == FormatFloat("### ### ##0.00", value.AsFloat()) &&
+                   model.DisplayText(row, column).find(',') != std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(formatted(*register_, "szamlaertek"));
+    EXPECT_TRUE(formatted(*totals, "ossz"));
 }
 
 }  // namespace
