@@ -71,6 +71,7 @@ void ListWindow::BuildUi() {
     model_->SetDataSet(tbl_.get());
     grid_ = new DataGrid(this);
     grid_->SetDataSetModel(model_);
+    grid_->installEventFilter(this);
     layout->addWidget(grid_, 1);
 
     statusBar_ = new QStatusBar(this);
@@ -319,11 +320,6 @@ void ListWindow::showEvent(QShowEvent* event) {
     LayoutColumns();
 }
 
-void ListWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    LayoutColumns();
-}
-
 void ListWindow::done(int result) {
     try {
         SaveFormBounds(this);
@@ -334,6 +330,7 @@ void ListWindow::done(int result) {
 }
 
 bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_ && event->type() == QEvent::Resize) LayoutColumns();
     if (watched == searchEdit_) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);

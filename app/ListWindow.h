@@ -139,7 +139,6 @@ protected:
     virtual void SortByColumn(int column);
 
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
