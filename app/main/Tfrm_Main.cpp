@@ -78,17 +78,17 @@ Tfrm_Main::~Tfrm_Main() {
 }
 
 void Tfrm_Main::BuildActions() {
-    aBetuNovel = new QAction(U("Betűméret növelés"), this);
-    aBetuNovel->setShortcut(Qt::Key_F11);
-    aBetuCsokkent = new QAction(U("Betűméret csökkentése"), this);
-    aBetuCsokkent->setShortcut(Qt::Key_F12);
-    aBezar = new QAction(U("Bezár"), this);
-    for (QAction* a : {aBetuNovel, aBetuCsokkent, aBezar}) {
-        a->setObjectName(a == aBezar ? QStringLiteral("aBezar")
-                         : a == aBetuNovel ? QStringLiteral("aBetuNovel") : QStringLiteral("aBetuCsokkent"));
+    const auto action = [this](const char* name, const char* caption, const QKeySequence& shortcut) {
+        auto* a = new QAction(U(caption), this);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(shortcut);
         a->setStatusTip(a->text());
         addAction(a);
-    }
+        return a;
+    };
+    aBetuNovel = action("aBetuNovel", "Betűméret növelés", QKeySequence(Qt::Key_F11));
+    aBetuCsokkent = action("aBetuCsokkent", "Betűméret csökkentése", QKeySequence(Qt::Key_F12));
+    aBezar = action("aBezar", "Bezár", QKeySequence());
     ConnectCommand(aBetuNovel, this, [this] { ChangeFontSize(+1); });
     ConnectCommand(aBetuCsokkent, this, [this] { ChangeFontSize(-1); });
     ConnectCommand(aBezar, this, [this] { close(); });

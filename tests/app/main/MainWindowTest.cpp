@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QPointer>
 #include <QStatusTipEvent>
 #include <QTableView>
@@ -175,6 +179,53 @@ TEST_F(MainWindow, FullScreenFillsTheWorkAreaAndTheGridColumnsFollowTheWidth) {
             EXPECT_EQ(grid->columnWidth(k), expected[k]) << "column " << k << " at " << size.width();
     }
     window.close();
+}
+
+namespace {
+
+// Action texts of a menu or tool bar, "|" for a separator.
+QStringList Layout(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* a : actions) {
+        if (!a->isSeparator())
+            texts << a->text();
+        else
+            texts << QStringLiteral("|");
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(Layout(menus), (QStringList{U("Velmora"), U("Keresés"), U("Nézet")}));
+    EXPECT_EQ(Layout(menus[0]->menu()->actions()), (QStringList{U("Frissít"), U("|"), U("Bezár")}));
+    EXPECT_EQ(Layout(menus[1]->menu()->actions()),
+              (QStringList{U("Nincs szűrés"), U("|"), U("Csak a mai nap"), U("Időszak"), U("|"), U("Csak függő"),
+                           U("|"), U("Beérkezett"), U("Fizethető"), U("Fizetve")}));
+    EXPECT_EQ(Layout(menus[2]->menu()->actions()),
+              (QStringList{U("Betűméret növelés"), U("Betűméret csökkentése"), U("|"), U("Összegző")}));
+
+    const QList<QToolBar*> bars = window.findChildren<QToolBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    EXPECT_EQ(Layout(bars[0]->actions()), (QStringList{U("Frissít"), U("|"), U("Betűméret növelés"),
+                                                       U("Betűméret csökkentése"), U("|"), U("Bezár")}));
+    for (QAction* a : bars[0]->actions()) EXPECT_TRUE(a->isSeparator() || !a->icon().isNull()) << a->text().toStdString();
+    auto* szures = bars[1]->findChild<QToolButton*>(QStringLiteral("btnSzures"));
+    ASSERT_NE(szures, nullptr);
+    EXPECT_EQ(szures->text(), U("Szűrés"));
+    EXPECT_EQ(Layout(szures->menu()->actions()),
+              (QStringList{U("Csak a mai nap"), U("Időszak"), U("|"), U("Csak függő"), U("|"), U("Beérkezett"),
+                           U("Fizethető"), U("Fizetve"), U("|"), U("Nincs szűrés")}));
+    // The three status actions carry the names of the status rows.
+    const QList<QAction*> large = bars[1]->actions();
+    ASSERT_GE(large.size(), 3);
+    EXPECT_EQ(large.mid(large.size() - 3),
+              (QList<QAction*>{window.Register()->aStatusz1, window.Register()->aStatusz2,
+                               window.Register()->aStatusz3}));
 }
 
 TEST_F(MainWindow, HintsGoToTheMiddleStatusPanel) {
