@@ -44,7 +44,6 @@ Tfrm_Init::Tfrm_Init(QWidget* parent) : QDialog(parent) {
     btnOk = new QPushButton(Text("Rendben"), this);
     btnOk->setEnabled(false);
     btnCancel = new QPushButton(Text("Mégsem"), this);
-    for (QPushButton* b : {btnTest, btnOk, btnCancel}) b->setAutoDefault(false);
     connect(btnTest, &QPushButton::clicked, this, &Tfrm_Init::testConnection);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -81,10 +81,14 @@ TEST_F(FirstRunSetupTest, RendbenIsEnabledOnlyByASuccessfulTestAndConfirmWritesC
         dialog.btnTest->click();  // refused: the error box, still disabled
         EXPECT_FALSE(dialog.btnOk->isEnabled());
         Fill(dialog, TestServer().password, port);
-        dialog.btnTest->click();
+        // From the port field Enter moves to the test button and presses it.
+        dialog.edPort->setFocus();
+        QTest::keyClick(dialog.edPort, Qt::Key_Return);
+        EXPECT_EQ(dialog.focusWidget(), dialog.btnTest);
+        QTest::keyClick(dialog.btnTest, Qt::Key_Return);
         EXPECT_TRUE(dialog.btnOk->isEnabled());
         EXPECT_EQ(dialog.focusWidget(), dialog.btnOk);
-        dialog.btnOk->click();
+        QTest::keyClick(dialog.btnOk, Qt::Key_Return);
         return dialog.result();
     });
     DialogSeam::QueueButton(QMessageBox::Ok);
