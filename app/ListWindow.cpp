@@ -109,8 +109,7 @@ void ListWindow::BuildActions() {
     aFrissit = make("aFrissit", "Frissítés", {QKeySequence(Qt::Key_F5)});
     aElfogad = make("aElfogad", "Elfogad", {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     aBezar = make("aBezar", "Bezár", {QKeySequence(Qt::Key_Escape)});
-    aFrissit->setVisible(false);
-    aFrissit->setEnabled(false);
+    SetRefreshCommand(false);
     for (QAction* a : {aUj, aSzerkeszt, aTorol, aFrissit, aElfogad, aBezar}) toolBar_->addAction(a);
 
     ConnectCommand(aUj, this, [this] { NewRow(); });
@@ -147,6 +146,11 @@ void ListWindow::SetPickMode(bool pick) {
     pickMode_ = pick;
     aElfogad->setEnabled(pick);
     aElfogad->setVisible(pick);
+}
+
+void ListWindow::SetRefreshCommand(bool offered) {
+    aFrissit->setEnabled(offered);
+    aFrissit->setVisible(offered);
 }
 
 std::string ListWindow::CurrentCondition() const {

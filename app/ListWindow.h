@@ -15,7 +15,8 @@
 //
 // Commands: aUj (Insert), aSzerkeszt (F2), aTorol (Ctrl+Del, asks "Valóban
 // töröljem a sort?"), aElfogad (pick mode only; Enter on the grid), aBezar
-// (Esc), aFrissit (F5, hidden unless shown). The maintenance commands first
+// (Esc), aFrissit (F5, re-runs the query; offered only after
+// SetRefreshCommand(true)). The maintenance commands first
 // ask MaintenanceAllowed(); a window without the right shows "Nincs
 // jogosultság a művelethez.". A double click runs aElfogad in pick mode and
 // aSzerkeszt otherwise. Typing a search character on the grid starts a
@@ -85,6 +86,8 @@ public:
     const std::string& SortField() const { return sortField_; }
     void SetPickMode(bool pick);
     bool PickMode() const { return pickMode_; }
+    // Offers aFrissit ("Frissítés", F5) in the tool bar.
+    void SetRefreshCommand(bool offered);
 
     // --- running ---
     // Opens the query with the base condition and positions on key (the

@@ -270,6 +270,13 @@ TEST_F(ListWindowTest, NewAndEditedRowsAreShownAndCurrent) {
     w.insertResult = Variant();  // cancelled: nothing re-read, nothing moves
     w.aUj->trigger();
     EXPECT_EQ(w.CurrentKey(), key);
+
+    // "Frissítés" re-runs the query when the window offers it.
+    EXPECT_FALSE(w.aFrissit->isEnabled());
+    w.SetRefreshCommand(true);
+    Sql("INSERT INTO szin (szin, szin_nev) VALUES (8, 'Bronz')");
+    w.aFrissit->trigger();
+    EXPECT_EQ(w.Model().rowCount(), 7);
 }
 
 TEST_F(ListWindowTest, TypingOnTheGridStartsASearch) {
