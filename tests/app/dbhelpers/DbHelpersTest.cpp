@@ -7,6 +7,7 @@
 
 #include "AppState.h"
 #include "CodePage.h"
+#include "ConnectionProbe.h"
 #include "DbHelpers.h"
 #include "DbHelpersTestSupport.h"
 #include "TFieldFormats.h"
@@ -146,6 +147,21 @@ TEST_F(DbHelpers, DataSetToLinesWritesHeaderRowNumbersAndCleanedValues) {
     lines.clear();
     DataSetToLines(query, lines, true, false, false, ';', "id;osszeg");
     EXPECT_EQ(lines, (std::vector<std::string>{"nev;rejtett;", "a,b;x;", U("Ődön;y;")}));
+}
+
+TEST(ConnectionProbePort, OnlyAWholeNumberFrom0To65535IsAPort) {
+    const struct {
+        const char* text;
+        bool ok;
+        unsigned port;
+    } cases[] = {{"3306", true, 3306}, {" 3307 ", true, 3307}, {"0", true, 0}, {"65535", true, 65535},
+                 {"", false, 0},       {"65536", false, 0},    {"-1", false, 0}, {"33a6", false, 0},
+                 {"3306.0", false, 0}, {"+3306", false, 0}};
+    for (const auto& c : cases) {
+        unsigned port = 12345;
+        EXPECT_EQ(ParsePort(c.text, port), c.ok) << c.text;
+        EXPECT_EQ(port, c.ok ? c.port : 12345u) << c.text;
+    }
 }
 
 }  // namespace
