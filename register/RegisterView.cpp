@@ -145,6 +145,10 @@ void RegisterView::CreateActions() {
     aStatusz2 = action("Fizethető", true);
     aStatusz3 = action("Fizetve", true);
     group({aStatusz1, aStatusz2, aStatusz3});
+    // Shortcuts work only for actions that belong to a shown widget; the
+    // main window may put the same actions into its menus as well.
+    addActions({aBejovo, aKimeno, aMindegy, aSzur0, aSzur1, aSzur2, aSzur3, aSzur4, aSzur5, aSzur6, aFrissit,
+                aOsszegzo, aStatusz1, aStatusz2, aStatusz3});
 }
 
 void RegisterView::BuildUi() {

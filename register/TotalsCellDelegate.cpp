@@ -53,10 +53,17 @@ void TotalsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->drawText(cell.left() + 12, cell.top() + 22 + QFontMetrics(bold).ascent(),
                           ToUi(model->FieldValue(row, "statusz_nev").AsString()));
     } else {
-        painter->setFont(WithSize(option.font, 18, false));
+        // An amount too wide for the column at 18 points is drawn smaller:
+        // cut off at the left it would read as a different number.
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRect room = cell.adjusted(2, 0, -2, 0);
+        int points = 18;
+        QFont font = WithSize(option.font, points, false);
+        while (points > 6 && QFontMetrics(font).horizontalAdvance(text) > room.width())
+            font = WithSize(option.font, --points, false);
+        painter->setFont(font);
         const auto alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(cell.adjusted(2, 0, -2, 0), static_cast<int>(alignment | Qt::AlignVCenter),
-                          index.data(Qt::DisplayRole).toString());
+        painter->drawText(room, static_cast<int>(alignment | Qt::AlignVCenter), text);
     }
     painter->restore();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Paints the totals grid: each row filled with its status colour; the sor
 // column shows the row's label in 9-point type with the status name in bold
-// below it, the ossz column the amount in 18-point type.
+// below it, the ossz column the amount in 18-point type (smaller when the
+// amount would not fit the column otherwise).
 #include <QStyledItemDelegate>
 
 class TotalsCellDelegate : public QStyledItemDelegate {

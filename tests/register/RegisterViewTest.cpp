@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include "FormatFloat.h"
 #include "RegisterDbFixture.h"
 #include "RegisterView.h"
+#include "Tfrm_Idoszak.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
 
@@ -125,6 +127,27 @@ TEST_F(RegisterViewTest, CancelledPeriodFiltersTodayOnly) {
     EXPECT_EQ(view_->PeriodEnd(), EncodeDate(2025, 3, 14));
     EXPECT_EQ(WhereLine(), "WHERE (torolve='N') AND (irany = 1) AND (datum BETWEEN '2025-03-14' AND '2025-03-14')");
     EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1 AND datum='2025-03-14'"));
+}
+
+TEST_F(RegisterViewTest, ConfirmedPeriodFiltersItsDaysInclusive) {
+    Clock::SetFixed(EncodeDate(2025, 3, 31) + 0.5);
+    AppState.YearFilter = -1;
+    QDate proposedStart;
+    QDate proposedEnd;
+    DialogSeam::QueueAnswer([&](QDialog& dialog) {
+        auto& period = dynamic_cast<Tfrm_Idoszak&>(dialog);
+        proposedStart = period.DateTimePicker1->date();
+        proposedEnd = period.DateTimePicker2->date();
+        period.DateTimePicker1->setDate(QDate(2025, 3, 3));
+        period.DateTimePicker2->setDate(QDate(2025, 3, 7));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    view_->aSzur6->trigger();
+    EXPECT_EQ(proposedStart, QDate(2025, 2, 28));  // one calendar month back, clamped
+    EXPECT_EQ(proposedEnd, QDate(2025, 3, 31));
+    EXPECT_EQ(WhereLine(), "WHERE (torolve='N') AND (irany = 1) AND (datum BETWEEN '2025-03-03' AND '2025-03-07')");
+    EXPECT_GT(Rows(), 0);
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1 AND datum>='2025-03-03' AND datum<='2025-03-07'"));
 }
 
 TEST_F(RegisterViewTest, SearchNarrowsAndADirectionChangeDropsIt) {
