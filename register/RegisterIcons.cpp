@@ -79,19 +79,19 @@ QIcon YearTab(int index) {
     QColor band = index == 0 ? QColor(0xD0, 0x30, 0x30)
                              : QColor::fromHsv(215, std::max(30, 200 - index * 7), 200);
     if (index == last) band = QColor(0x70, 0x70, 0x70);
-    const auto leaf = [&](qreal dx, qreal dy) {
+    const auto leaf = [&](const QRectF& sheet) {
         p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
         p.setBrush(Qt::white);
-        p.drawRect(QRectF(2.5 + dx, 3.5 + dy, 11 - dx, 11 - dy));
+        p.drawRect(sheet);
         p.setPen(Qt::NoPen);
         p.setBrush(band);
-        p.drawRect(QRectF(3 + dx, 4 + dy, 10 - dx, 3));
+        p.drawRect(QRectF(sheet.left() + 0.5, sheet.top() + 0.5, sheet.width() - 1, 3));
     };
     if (index == last) {
-        leaf(-2, -2);
-        leaf(0, 0);
+        leaf(QRectF(4.5, 1.5, 10, 10));
+        leaf(QRectF(1.5, 4.5, 10, 10));
     } else {
-        leaf(0, 0);
+        leaf(QRectF(2.5, 3.5, 11, 11));
         p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
         for (int row = 0; row < 2; ++row)
             for (int col = 0; col < 3; ++col) p.drawPoint(QPointF(5 + col * 3, 9.5 + row * 2.5));

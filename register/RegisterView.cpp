@@ -236,6 +236,12 @@ void RegisterView::ConnectSignals() {
     connect(d->yearTabs, &QTabBar::currentChanged, this, [this](int index) {
         if (index >= 0) RunCommand([this, index] { YearTabPicked(index); }, this);
     });
+    // A click on the tab already shown picks it again: after start-up the
+    // shown tab need not be the year the register holds.
+    connect(d->yearTabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == d->yearTabs->currentIndex())
+            RunCommand([this, index] { YearTabPicked(index); }, this);
+    });
     connect(d->searchBox, &QLineEdit::textChanged, d->searchTimer, qOverload<>(&QTimer::start));
     connect(d->searchTimer, &QTimer::timeout, this, [this] { RunCommand([this] { RunSearch(); }, this); });
     connect(d->grid, &DataGrid::searchCharTyped, this, &RegisterView::StartSearchWith);

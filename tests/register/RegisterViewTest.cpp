@@ -117,6 +117,28 @@ TEST_F(RegisterViewTest, TabsAndFiltersShowWhatTheServerCounts) {
     EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2025 AND irany=1"));
 }
 
+TEST_F(RegisterViewTest, YearTabsShowTheRegisterYearAndPickTheShownTabAgain) {
+    AppState.YearFilter = 2025;
+    view_->FillYearTabs({"2026", "2025", "2024"});
+    EXPECT_EQ(view_->YearTabs()->currentIndex(), 1);
+    EXPECT_FALSE(view_->YearTabs()->tabIcon(0).isNull());
+    EXPECT_FALSE(view_->YearTabs()->tabIcon(3).isNull());
+
+    // A new year without entries: no tab names it, the first one is shown,
+    // and clicking that tab still switches to its year.
+    AppState.YearFilter = 2027;
+    view_->RebuildRegisterQuery(0);
+    view_->FillYearTabs({"2026", "2025", "2024"});
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(view_->YearTabs()->currentIndex(), 0);
+    QTest::mouseClick(view_->YearTabs(), Qt::LeftButton, {}, view_->YearTabs()->tabRect(0).center());
+    EXPECT_EQ(AppState.YearFilter, 2026);
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1 AND YEAR(datum)=2026"));
+    QTest::mouseClick(view_->YearTabs(), Qt::LeftButton, {}, view_->YearTabs()->tabRect(2).center());
+    EXPECT_EQ(AppState.YearFilter, 2024);
+    EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1 AND YEAR(datum)=2024"));
+}
+
 TEST_F(RegisterViewTest, CancelledPeriodFiltersTodayOnly) {
     Clock::SetFixed(EncodeDate(2025, 3, 14));
     AppState.YearFilter = -1;
