@@ -313,7 +313,12 @@ void RegisterView::OrderByColumn(int column) {
     MarkSortColumn(d->grid, column);
 }
 
-void RegisterView::RefreshRegister() { d->tbl.Refresh(); }
+void RegisterView::RefreshRegister() {
+    if (d->tbl.Active())
+        d->tbl.Refresh();
+    else
+        d->tbl.Open();
+}
 
 void RegisterView::RefreshTotals() {
     if (d->qryOssz.Active())

@@ -6,6 +6,12 @@
 // The main window creates it on the shared connection, puts the actions it
 // owns into its menus and tool bars, and shows the two status texts it
 // reports (record position, sort order) in its status bar.
+//
+// The search box is searched from the event loop: every change starts a
+// zero-delay timer, so keys typed while a search query runs are served by
+// one query on the box's final text. Typing a letter or digit on the grid
+// moves it into the search box; Up, Down, Page Up and Page Down in the box
+// move the focus back to the grid.
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -29,7 +35,9 @@ public:
     explicit RegisterView(TmySQLDatabase& database, QWidget* parent = nullptr);
     ~RegisterView() override;
 
-    // --- actions owned by the view (the main window places them) ---
+    // --- actions owned by the view (the main window places them in its
+    // menus and tool bars; they also belong to the view, so their shortcuts
+    // work wherever it is shown) ---
     QAction* aBejovo = nullptr;   // "Bejövő", F3 (direction 0)
     QAction* aKimeno = nullptr;   // "Kimenő", F4 (direction 1)
     QAction* aMindegy = nullptr;  // "Összes" (direction 2)

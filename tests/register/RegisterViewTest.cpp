@@ -185,8 +185,12 @@ TEST_F(RegisterViewTest, SearchNarrowsAndADirectionChangeDropsIt) {
     EXPECT_EQ(Rows(), db_->CountWhere(dates));
 
     // An accented, mixed-case text matches case-insensitively (the collation).
+    // Keys that arrive together are served by one query (a close and an open).
     view_->SearchBox()->clear();
+    Settle();
+    QSignalSpy reopened(Model(), &DataSetModel::dataSetChanged);
     Type(view_->SearchBox(), QString::fromUtf8("víZ"));
+    EXPECT_EQ(reopened.count(), 2);
     EXPECT_EQ(Rows(), db_->CountWhere(
                           "torolve='N' AND CONCAT_WS('|',megjegyzes,targy,iktatoaz,ugyintezo_nev,ugyfel_nev,"
                           "szamlaszam,penznem,csoport_nev,statusz_nev) LIKE '%víz%'"));
