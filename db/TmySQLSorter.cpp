@@ -57,15 +57,21 @@ CompareAs CompareKind(const TmySQLField& f) {
 
 // One row's key for one entry, kept next to the row number so that a sort
 // pass walks one contiguous array. Integers and numbers become unsigned
-// numbers in the same order; a text contributes its first 16 bytes, and only
-// rows whose first 16 bytes tie look at the rest of their text.
+// numbers in the same order. A text is compared 16 bytes at a time: its
+// window of 16 bytes (zero padded) and its length clipped to the window; rows
+// that still tie and run past the window are sorted again among themselves by
+// the next 16 bytes, so a column full of repeated names rarely touches the
+// held rows at all.
 struct Item {
-    uint64_t head;
-    uint64_t tail;
-    uint32_t row;
-    uint8_t isNull;
-    uint8_t longText;  // the text runs past the 16 bytes held here
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    uint32_t row = 0;
+    uint32_t length = 0;   // texts: full length in bytes
+    uint8_t isNull = 0;
+    uint8_t clipped = 0;   // texts: length within the current window (0..16)
 };
+
+constexpr size_t kWindow = 16;
 
 uint64_t OrderedBits(int64_t v) { return static_cast<uint64_t>(v) ^ 0x8000000000000000ULL; }
 
@@ -77,25 +83,48 @@ uint64_t OrderedBits(double v) {
     return (bits & 0x8000000000000000ULL) ? ~bits : bits | 0x8000000000000000ULL;
 }
 
-void FillItem(Item& item, CompareAs kind, const TmySQLField& f, std::string_view text) {
-    switch (kind) {
-        case CompareAs::Integer: item.head = OrderedBits(f.ValueFromText(text).AsInt64()); break;
-        case CompareAs::Number: {
-            double v = 0;
-            auto res = std::from_chars(text.data(), text.data() + text.size(), v);
-            item.head = OrderedBits(res.ec == std::errc() && res.ptr == text.data() + text.size() ? v : 0.0);
-            break;
+void LoadWindow(Item& item, std::string_view text, size_t from) {
+    uint64_t h = 0, l = 0;
+    for (size_t i = from; i < from + 8; ++i) h = (h << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    for (size_t i = from + 8; i < from + kWindow; ++i)
+        l = (l << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    item.head = h;
+    item.tail = l;
+    item.clipped = static_cast<uint8_t>(text.size() <= from ? 0 : std::min(text.size() - from, kWindow));
+}
+
+bool Less(const Item& a, const Item& b) {
+    if (a.isNull != b.isNull) return a.isNull > b.isNull;  // NULL first
+    if (a.head != b.head) return a.head < b.head;
+    if (a.tail != b.tail) return a.tail < b.tail;
+    return a.clipped < b.clipped;
+}
+
+bool Tied(const Item& a, const Item& b) {
+    return a.isNull == b.isNull && a.head == b.head && a.tail == b.tail && a.clipped == b.clipped;
+}
+
+void StableSort(std::vector<Item>::iterator begin, std::vector<Item>::iterator end, bool descending) {
+    if (descending)
+        std::stable_sort(begin, end, [](const Item& a, const Item& b) { return Less(b, a); });
+    else
+        std::stable_sort(begin, end, Less);
+}
+
+// Sorts the runs of texts that tie within the window at offset from by the
+// next window.
+void RefineTexts(std::vector<Item>::iterator begin, std::vector<Item>::iterator end, size_t from,
+                 bool descending, const TmySQLRowStore& rows, size_t column) {
+    for (auto run = begin; run != end;) {
+        auto runEnd = run + 1;
+        bool longer = run->length > from + kWindow;
+        while (runEnd != end && Tied(*run, *runEnd)) longer |= (runEnd++)->length > from + kWindow;
+        if (longer && runEnd - run > 1 && !run->isNull) {
+            for (auto it = run; it != runEnd; ++it) LoadWindow(*it, rows.Value(it->row, column), from + kWindow);
+            StableSort(run, runEnd, descending);
+            RefineTexts(run, runEnd, from + kWindow, descending, rows, column);
         }
-        case CompareAs::Text: {
-            uint64_t h = 0, l = 0;
-            for (size_t i = 0; i < 8; ++i) h = (h << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-            for (size_t i = 8; i < 16; ++i) l = (l << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-            item.head = h;
-            item.tail = l;
-            item.longText = text.size() > 16;
-            break;
-        }
-        case CompareAs::Equal: break;
+        run = runEnd;
     }
 }
 
@@ -109,28 +138,25 @@ void SortPass(std::vector<uint32_t>& order, const TSortEntry& entry, const TmySQ
     std::vector<Item> items(order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         Item& item = items[i];
-        item = Item{0, 0, order[i], 0, 0};
-        if (rows.IsNull(order[i], column)) item.isNull = 1;
-        else FillItem(item, kind, f, rows.Value(order[i], column));
-    }
-    // <0, 0, >0 in ascending order; a NULL comes first.
-    auto compare = [&rows, column](const Item& a, const Item& b) {
-        if (a.isNull != b.isNull) return a.isNull ? -1 : 1;
-        if (a.head != b.head) return a.head < b.head ? -1 : 1;
-        if (a.tail != b.tail) return a.tail < b.tail ? -1 : 1;
-        if (!a.longText && !b.longText) {
-            // Equal first 16 bytes: the shorter text (zero padded) comes first.
-            const size_t la = rows.Value(a.row, column).size(), lb = rows.Value(b.row, column).size();
-            return la < lb ? -1 : la > lb ? 1 : 0;
+        item.row = order[i];
+        if (rows.IsNull(order[i], column)) {
+            item.isNull = 1;
+            continue;
         }
-        // std::string_view compares chars as unsigned through char_traits.
-        const int c = rows.Value(a.row, column).compare(rows.Value(b.row, column));
-        return c < 0 ? -1 : c > 0;
-    };
-    if (entry.Descending)
-        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return compare(a, b) > 0; });
-    else
-        std::stable_sort(items.begin(), items.end(), [&](const Item& a, const Item& b) { return compare(a, b) < 0; });
+        const std::string_view text = rows.Value(order[i], column);
+        if (kind == CompareAs::Integer) {
+            item.head = OrderedBits(f.ValueFromText(text).AsInt64());
+        } else if (kind == CompareAs::Number) {
+            double v = 0;
+            auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+            item.head = OrderedBits(res.ec == std::errc() && res.ptr == text.data() + text.size() ? v : 0.0);
+        } else {
+            item.length = static_cast<uint32_t>(text.size());
+            LoadWindow(item, text, 0);
+        }
+    }
+    StableSort(items.begin(), items.end(), entry.Descending);
+    if (kind == CompareAs::Text) RefineTexts(items.begin(), items.end(), 0, entry.Descending, rows, column);
     for (size_t i = 0; i < order.size(); ++i) order[i] = items[i].row;
 }
 
