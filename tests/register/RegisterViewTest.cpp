@@ -52,8 +52,11 @@ protected:
         view_->show();
         tester_ = std::make_unique<QAbstractItemModelTester>(
             view_->DBGrid1()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        totalsTester_ = std::make_unique<QAbstractItemModelTester>(
+            view_->DBGrid2()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     void TearDown() override {
+        totalsTester_.reset();
         tester_.reset();
         view_.reset();
         Clock::Reset();
@@ -80,6 +83,7 @@ protected:
     static RegisterDb* db_;
     std::unique_ptr<RegisterView> view_;
     std::unique_ptr<QAbstractItemModelTester> tester_;
+    std::unique_ptr<QAbstractItemModelTester> totalsTester_;
 };
 
 RegisterDb* RegisterViewTest::db_ = nullptr;
