@@ -1,8 +1,8 @@
 #include "RegisterIcons.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 
 #include "RegisterLayout.h"
 
