@@ -131,9 +131,13 @@ TEST_F(RegisterViewTest, YearTabsShowTheRegisterYearAndPickTheShownTabAgain) {
     // A new year without entries: no tab names it, the first one is shown,
     // and clicking that tab still switches to its year.
     AppState.YearFilter = 2027;
+    QSignalSpy positions(view_.get(), &RegisterView::recordPositionChanged);
     view_->RebuildRegisterQuery(0);
     view_->FillYearTabs({"2026", "2025", "2024"});
     EXPECT_EQ(Rows(), 0);
+    ASSERT_GT(positions.count(), 0);
+    EXPECT_EQ(positions.last().at(0).toString(), QStringLiteral("0: 0"));  // not the old list's position
+    EXPECT_FALSE(view_->WarningIconVisible());
     EXPECT_EQ(view_->YearTabs()->currentIndex(), 0);
     QTest::mouseClick(view_->YearTabs(), Qt::LeftButton, {}, view_->YearTabs()->tabRect(0).center());
     EXPECT_EQ(AppState.YearFilter, 2026);
