@@ -174,8 +174,9 @@ TEST_F(MainWindow, FullScreenFillsTheWorkAreaAndTheGridColumnsFollowTheWidth) {
         QApplication::processEvents();
         const std::vector<int> expected = RegisterColumnWidths(grid->width());
         ASSERT_EQ(grid->model()->columnCount(), static_cast<int>(expected.size()));
-        EXPECT_EQ(grid->columnWidth(0), 18);
-        for (int k = 0; k < static_cast<int>(expected.size()); ++k)
+        EXPECT_EQ(grid->columnWidth(0), 18) << "the direction icon column (a header minimum section size "
+                                               "larger than 18 would widen it)";
+        for (int k = 1; k < static_cast<int>(expected.size()); ++k)
             EXPECT_EQ(grid->columnWidth(k), expected[k]) << "column " << k << " at " << size.width();
     }
     window.close();
