@@ -4,6 +4,7 @@
 #include "AppColors.h"
 #include "CodePage.h"
 #include "ColourTable.h"
+#include "DataGrid.h"
 #include "DataSetModel.h"
 #include "GridColumn.h"
 #include "TmySQLQuery.h"
@@ -176,4 +177,17 @@ TEST(GridColumnWidths, SharesOfWhatTheFixedColumnsAndTheReserveLeave) {
                                              {"c", "", 0, 80}, {"d", "", 0, 80}};
     EXPECT_EQ(GridColumnWidths(payment, 600, 44), (std::vector<int>{236, 80, 80, 80, 80}));
     EXPECT_EQ(GridColumnWidths(payment, 100, 44), (std::vector<int>{0, 80, 80, 80, 80}));  // never negative
+}
+
+TEST(DataGrid, TakesNarrowIconColumnsAndKnowsTheSearchCharacters) {
+    DataSetModel model;
+    model.SetColumns({{"irany", "?", 0, 18}, {"targy", "T", 100}});
+    DataGrid grid;
+    grid.SetDataSetModel(&model);
+    grid.setColumnWidth(0, 18);
+    EXPECT_EQ(grid.columnWidth(0), 18);
+    for (const char* c : {"a", "Z", "0", "9", "á", "É", "í", "ó", "Ö", "ő", "ú", "ü", "Ű"})
+        EXPECT_TRUE(DataGrid::IsSearchChar(QString::fromUtf8(c))) << c;
+    for (const char* c : {"", "+", " ", "ä", "ß", "ab", "-"})
+        EXPECT_FALSE(DataGrid::IsSearchChar(QString::fromUtf8(c))) << c;
 }

@@ -302,8 +302,6 @@ TEST_F(ListWindowTest, TypingOnTheGridStartsASearch) {
     w.DBGrid1()->setFocus();
     Type(w.DBGrid1(), "+");
     EXPECT_TRUE(w.DBGrid1()->hasFocus());
-    EXPECT_TRUE(DataGrid::IsSearchChar(QString::fromUtf8("Ű")));
-    EXPECT_FALSE(DataGrid::IsSearchChar(QString::fromUtf8("ä")));
     w.reject();
 }
 
