@@ -1,0 +1,211 @@
+#include "Tfrm_TorzsFiztip_Szerkeszt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "CodePage.h"
+#include "CommandRunner.h"
+#include "DbHelpers.h"
+#include "DialogBehaviour.h"
+#include "DialogSeam.h"
+#include "MessageBoxes.h"
+#include "PaymentMethodRules.h"
+#include "UiText.h"
+
+namespace {
+
+QString Ui(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+Tfrm_TorzsFiztip_Szerkeszt::Tfrm_TorzsFiztip_Szerkeszt(TmySQLDatabase& database, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frm_TorzsFiztip_Szerkeszt"));
+    setWindowTitle(Ui("Fizetési típus szerkesztése"));
+    setModal(true);
+    tbl_.SetDatabase(&database);
+    tbl_.SetTableName("fiztip");
+    tbl_.BeforePost = [](TmySQLDataSet& row) { SettlePaymentMethodBeforePost(row); };
+    BuildUi();
+    DialogBehaviour::Options options;
+    options.Confirm = [this] { Confirm(); };
+    DialogBehaviour::Install(this, options);
+}
+
+Tfrm_TorzsFiztip_Szerkeszt::~Tfrm_TorzsFiztip_Szerkeszt() = default;
+
+void Tfrm_TorzsFiztip_Szerkeszt::BuildUi() {
+    EditNev = new QLineEdit(this);
+    EditNev->setObjectName(QStringLiteral("EditNev"));
+    EditNev->setMaxLength(15);
+    EditFizhat = new QLineEdit(this);
+    EditFizhat->setObjectName(QStringLiteral("EditFizhat"));
+    EditFizhat->setValidator(new QIntValidator(0, 99999, EditFizhat));
+    EditFizhat->setMaximumWidth(80);
+    auto check = [this](const char* name, const char* utf8Text) {
+        auto* box = new QCheckBox(Ui(utf8Text), this);
+        box->setObjectName(QString::fromLatin1(name));
+        return box;
+    };
+    CheckFizetve = check("CheckFizetve", "Azonnali kifizetés");
+    CheckPenztar = check("CheckPenztar", "Bevételi pénztárbizonylat nyomtatás");
+    CheckKerekit = check("CheckKerekit", "Kell kerekítés 5 Ft-ra");
+    CheckCsekkes = check("CheckCsekkes", "Nyomtatás csekkes papírra");
+    CheckPtgszlah = check("CheckPtgszlah", "PTGSZLAH nyomtatványon szerepel");
+    ComboNav = new QComboBox(this);
+    ComboNav->setObjectName(QStringLiteral("ComboNav"));
+    for (const std::string& code : NavPaymentCodes()) ComboNav->addItem(ToUi(code));
+    ComboNav->setCurrentIndex(-1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(Ui("Mégsem"), this);
+    cancel->setObjectName(QStringLiteral("CancelBtn"));
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &Tfrm_TorzsFiztip_Szerkeszt::Confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(EditNev, &QLineEdit::textEdited, this, &Tfrm_TorzsFiztip_Szerkeszt::CapitalizeName);
+
+    auto* form = new QFormLayout;
+    form->addRow(Ui("Fizetési típus"), EditNev);
+    form->addRow(Ui("Fiz.hat (nap)"), EditFizhat);
+    form->addRow(QString(), CheckFizetve);
+    form->addRow(QString(), CheckPenztar);
+    form->addRow(QString(), CheckKerekit);
+    form->addRow(QString(), CheckCsekkes);
+    form->addRow(QString(), CheckPtgszlah);
+    form->addRow(Ui("NAV online fizetési mód"), ComboNav);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    EditNev->setFocus();
+}
+
+bool Tfrm_TorzsFiztip_Szerkeszt::OpenRow(int id) {
+    // Rows marked deleted cannot be reached from here.
+    tbl_.Close();
+    tbl_.SetFilter("torolve='N'");
+    tbl_.SetFiltered(true);
+    tbl_.Open();
+    tbl_.SetSortFieldNames("fiztip_nev");
+    newRow_ = id == -1;
+    if (newRow_) {
+        tbl_.Insert();
+        InitNewPaymentMethod(tbl_);
+    } else {
+        // Editing whatever row happened to be current would overwrite
+        // another payment method.
+        if (!tbl_.Locate("fiztip", Variant(id))) return false;
+        tbl_.Edit();
+    }
+    ShowRow();
+    return true;
+}
+
+namespace {
+
+std::string FlagOf(TmySQLDataSet& row, const char* column) {
+    return row.FieldByName(column).AsString() == "I" ? "I" : "N";
+}
+
+}  // namespace
+
+void Tfrm_TorzsFiztip_Szerkeszt::ShowRow() {
+    shown_.clear();
+    shown_["fiztip_nev"] = tbl_.FieldByName("fiztip_nev").AsString();
+    shown_["fizhat"] = tbl_.FieldByName("fizhat").IsNull() ? "" : std::to_string(tbl_.FieldByName("fizhat").AsInteger());
+    const std::pair<const char*, QCheckBox*> flags[] = {{"fizetve", CheckFizetve},
+                                                         {"vanpenztarbiz", CheckPenztar},
+                                                         {"kellkerek", CheckKerekit},
+                                                         {"csekkes", CheckCsekkes},
+                                                         {"ptgszlah", CheckPtgszlah}};
+    for (const auto& [column, box] : flags) {
+        shown_[column] = FlagOf(tbl_, column);
+        box->setChecked(shown_[column] == "I");
+    }
+    const std::string code = tbl_.FieldByName("dorsa").AsString();
+    shown_["dorsa"] = IsNavPaymentCode(code) ? code : "";
+    EditNev->setText(ToUi(shown_["fiztip_nev"]));
+    nameBefore_ = EditNev->text();
+    EditFizhat->setText(ToUi(shown_["fizhat"]));
+    ComboNav->setCurrentIndex(ComboNav->findText(ToUi(shown_["dorsa"])));
+}
+
+void Tfrm_TorzsFiztip_Szerkeszt::WriteControls() {
+    auto write = [this](const char* column, const std::string& value, bool nullWhenEmpty) {
+        if (value == shown_[column]) return;
+        if (nullWhenEmpty && value.empty())
+            tbl_.FieldByName(column).Clear();
+        else
+            tbl_.FieldByName(column).SetAsString(value);
+    };
+    write("fiztip_nev", FromUi(EditNev->text()), false);
+    write("fizhat", FromUi(EditFizhat->text()), true);
+    write("fizetve", CheckFizetve->isChecked() ? "I" : "N", false);
+    write("vanpenztarbiz", CheckPenztar->isChecked() ? "I" : "N", false);
+    write("kellkerek", CheckKerekit->isChecked() ? "I" : "N", false);
+    write("csekkes", CheckCsekkes->isChecked() ? "I" : "N", false);
+    write("ptgszlah", CheckPtgszlah->isChecked() ? "I" : "N", false);
+    write("dorsa", FromUi(ComboNav->currentText()), false);
+}
+
+void Tfrm_TorzsFiztip_Szerkeszt::Confirm() {
+    if (!IsNavPaymentCode(FromUi(ComboNav->currentText()))) {
+        ShowError(Utf8ToCp1250("NAV online mód nincs beállítva."), this);
+        ComboNav->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    RunCommand(
+        [this] {
+            WriteControls();
+            // A new row takes its key at the moment of writing, again after
+            // a refused attempt (another workstation may have taken it).
+            if (newRow_) tbl_.FieldByName("fiztip").Clear();
+            tbl_.Post();
+            savedId_ = tbl_.FieldByName("fiztip").AsInteger();
+            accept();
+        },
+        this);
+}
+
+void Tfrm_TorzsFiztip_Szerkeszt::reject() {
+    tbl_.Cancel();
+    QDialog::reject();
+}
+
+void Tfrm_TorzsFiztip_Szerkeszt::CapitalizeName(const QString& text) {
+    if (nameBefore_.isEmpty() && !text.isEmpty()) {
+        const QString capitalized = ToUi(CapitalizeFirstTyped(FromUi(text)));
+        if (capitalized != text) {
+            const int cursor = EditNev->cursorPosition();
+            EditNev->setText(capitalized);
+            EditNev->setCursorPosition(cursor);
+        }
+    }
+    nameBefore_ = EditNev->text();
+}
+
+int EditPaymentMethod(int id) {
+    Tfrm_TorzsFiztip_Szerkeszt window(SharedDatabase());
+    if (!window.OpenRow(id)) {
+        ShowError(Utf8ToCp1250("A fizetési mód már nem létezik, vagy törölték; nem szerkeszthető."));
+        return -1;
+    }
+    if (DialogSeam::Exec(window) != QDialog::Accepted) return -1;
+    return window.SavedId();
+}
