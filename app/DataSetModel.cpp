@@ -206,6 +206,10 @@ void DataSetModel::OnScrolled() {
     if (!dataSet_ || !dataSet_->Active() || dataSet_->RowCount() != rowCount_ ||
         columnFields_.size() != columns_.size())
         Reset();
+    else if (rowCount_ > 0 && !columns_.empty())
+        // Same number of rows, perhaps in another order: the view repaints
+        // what it shows, nothing more.
+        emit dataChanged(index(0, 0), index(rowCount_ - 1, columnCount() - 1));
     emit currentRowChanged(CurrentRow());
 }
 

@@ -10,8 +10,8 @@
 // AfterRefresh, AfterPost, AfterDelete and AfterScroll events (the handlers
 // found there when attaching are still called first and are put back on
 // detaching); windows connect to the model's signals instead. The model
-// resets itself on those events. A change of SortFieldNames or Filter gives
-// no event: call Reset() after it.
+// resets itself on those events. A change of SortFieldNames or Filter may
+// give no event (an empty result does not scroll): call Reset() after it.
 //
 // Models never show dialogs.
 #include <QAbstractTableModel>

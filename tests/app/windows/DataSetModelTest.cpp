@@ -62,6 +62,12 @@ TEST_F(DataSetModelTest, FollowsOpenRefreshSortFilterAndClose) {
     EXPECT_EQ(model_.rowCount(), 2);
     EXPECT_EQ(Cell(0, 0), QString::fromUtf8("Kék"));
 
+    // A sort keeping the rows' number scrolls: the view repaints by itself.
+    QSignalSpy repainted(&model_, &QAbstractItemModel::dataChanged);
+    query_.SetSortFieldNames("ar DESC");
+    EXPECT_FALSE(repainted.isEmpty());
+    EXPECT_EQ(Cell(0, 0), "Piros");
+
     query_.Close();
     EXPECT_EQ(model_.rowCount(), 0);
     EXPECT_EQ(model_.data(model_.index(0, 0)), QVariant());
