@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ void Tfrm_TorzsFiztip_Szerkeszt::BuildUi() {
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &Tfrm_TorzsFiztip_Szerkeszt::Confirm);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(EditNev, &QLineEdit::textEdited, this, &Tfrm_TorzsFiztip_Szerkeszt::CapitalizeName);
+    EditNev->installEventFilter(this);
 
     auto* form = new QFormLayout;
     form->addRow(Ui("Fizetési típus"), EditNev);
@@ -141,7 +142,6 @@ void Tfrm_TorzsFiztip_Szerkeszt::ShowRow() {
     const std::string code = tbl_.FieldByName("dorsa").AsString();
     shown_["dorsa"] = IsNavPaymentCode(code) ? code : "";
     EditNev->setText(ToUi(shown_["fiztip_nev"]));
-    nameBefore_ = EditNev->text();
     EditFizhat->setText(ToUi(shown_["fizhat"]));
     ComboNav->setCurrentIndex(ComboNav->findText(ToUi(shown_["dorsa"])));
 }
@@ -188,16 +188,20 @@ void Tfrm_TorzsFiztip_Szerkeszt::reject() {
     QDialog::reject();
 }
 
-void Tfrm_TorzsFiztip_Szerkeszt::CapitalizeName(const QString& text) {
-    if (nameBefore_.isEmpty() && !text.isEmpty()) {
-        const QString capitalized = ToUi(CapitalizeFirstTyped(FromUi(text)));
-        if (capitalized != text) {
-            const int cursor = EditNev->cursorPosition();
-            EditNev->setText(capitalized);
-            EditNev->setCursorPosition(cursor);
+bool Tfrm_TorzsFiztip_Szerkeszt::eventFilter(QObject* watched, QEvent* event) {
+    // The first character typed into an empty name becomes a capital.
+    if (watched == EditNev && event->type() == QEvent::KeyPress && EditNev->text().isEmpty()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        if (typed.size() == 1 && typed[0].isPrint()) {
+            const QString capital = ToUi(CapitalizeFirstTyped(FromUi(typed)));
+            if (capital != typed) {
+                EditNev->insert(capital);
+                return true;
+            }
         }
     }
-    nameBefore_ = EditNev->text();
+    return QDialog::eventFilter(watched, event);
 }
 
 int EditPaymentMethod(int id) {

@@ -40,20 +40,21 @@ public:
     QComboBox* ComboNav = nullptr;       // dorsa
     TmySQLTable& Tbl() { return tbl_; }
 
-protected:
+    // Esc, "Mégsem" and the frame: the row is given up.
     void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildUi();
     void ShowRow();
     void WriteControls();
     void Confirm();
-    void CapitalizeName(const QString& text);
 
     TmySQLTable tbl_{"Tbl"};
     bool newRow_ = false;
     int savedId_ = -1;
-    QString nameBefore_;
     // What each control showed when the row was loaded: only the changed
     // ones are written back, so a value the controls cannot show survives.
     std::map<std::string, std::string> shown_;
