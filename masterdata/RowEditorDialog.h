@@ -37,6 +37,9 @@ public:
     // The key of the saved row (NULL before a save).
     Variant SavedKey() const;
 
+    // Closing without "OK" cancels the row's changes.
+    void reject() override;
+
 protected:
     RowEditorDialog(TmySQLDatabase& database, const char* objectName, QWidget* parent);
 
@@ -59,8 +62,6 @@ protected:
     virtual bool CanSave() { return true; }
     // Tells the user why the server refused the row.
     virtual void ReportPostError(const std::string& message) = 0;
-
-    void reject() override;
 
 private:
     struct Binding {
