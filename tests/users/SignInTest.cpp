@@ -124,6 +124,7 @@ TEST_F(SignInTest, CheckLoginMatchesCodeAndPasswordExactly) {
     };
     for (const Case& c : cases) {
         AppState = TBeall{};
+        AppState.LastUser = "elozo";
         DialogSeam::Reset();
         Tfrm_Login w(tblLogin_);
         Type(w, U(c.code), U(c.password));
@@ -136,7 +137,7 @@ TEST_F(SignInTest, CheckLoginMatchesCodeAndPasswordExactly) {
             ASSERT_EQ(DialogSeam::Records().size(), 1u) << c.code;
             EXPECT_EQ(DialogSeam::Records()[0].text, kInvalid);
             EXPECT_EQ(DialogSeam::Records()[0].icon, QMessageBox::Critical);
-            EXPECT_EQ(AppState.LastUser, "");
+            EXPECT_EQ(AppState.LastUser, "elozo") << "only a success replaces it";
             EXPECT_FALSE(AppState.rendszergazda || AppState.canins || AppState.kifizethet) << c.code;
         }
     }

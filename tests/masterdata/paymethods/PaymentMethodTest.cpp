@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -262,6 +263,9 @@ TEST_F(PaymentMethodTest, ListShowsTheViewWithTicksAndSearchesByName) {
     EXPECT_EQ(w.windowTitle(), U("Fizetési típusok"));
     EXPECT_EQ(w.QueryLines(), (SqlLines{"SELECT * FROM vw_fiztip", "WHERE (fiztip > 0)", "ORDER BY fiztip_nev;"}));
     EXPECT_EQ(w.aUj->text(), U("Új sor"));
+    QStringList labels;
+    for (QLabel* label : w.findChildren<QLabel*>()) labels << label->text();
+    EXPECT_TRUE(labels.contains(U("Fizetési módok")));
     EXPECT_FALSE(w.aElfogad->isVisible());
     const char* titles[] = {"Fizetési mód", "Fiz.határidő", "Fizetve?", "Pénztárbiz.?", "Kerekítés?"};
     ASSERT_EQ(w.Model().columnCount(), 5);
