@@ -445,3 +445,30 @@ TEST_F(PaymentMethodTest, NewAndEditedRowsAreShownWithTheSearchEmptied) {
     EXPECT_EQ(w.CurrentKey().AsInt(), 5);
     EXPECT_EQ(w.Tbl().FieldByName("fiztip_nev").AsString(), Utf8ToCp1250("Kártya"));
 }
+
+TEST_F(PaymentMethodTest, RefusedWriteKeepsTheEditorOpenWithWhatWasTyped) {
+    RunSqlText(dbName_,
+               "DELIMITER //\nCREATE TRIGGER fiztip_tilos BEFORE INSERT ON fiztip FOR EACH ROW "
+               "IF NEW.fiztip_nev = 'Tilos' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'tilos nev'; END IF//\n"
+               "DELIMITER ;\n");
+    DialogSeam::QueueAnswer([this](QDialog& dialog) {
+        auto& w = static_cast<Tfrm_TorzsFiztip_Szerkeszt&>(dialog);
+        w.EditNev->setText("Tilos");
+        w.EditFizhat->setText("12");
+        w.ComboNav->setCurrentText("CARD");
+        OkOf(w)->click();
+        // The server's refusal is shown; the window and the typed values stay.
+        EXPECT_EQ(w.result(), 0);
+        EXPECT_EQ(w.EditFizhat->text(), "12");
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM fiztip WHERE fiztip > 8;"), "0");
+        // Meanwhile another workstation takes the next key.
+        RunSqlText(dbName_, "INSERT INTO fiztip (fiztip, fiztip_nev, torolve, dorsa) VALUES (9, 'Máshol', 'N', 'CASH');");
+        w.EditNev->setText("Rendben");
+        OkOf(w)->click();
+        return w.result();
+    });
+    EXPECT_EQ(EditPaymentMethod(-1), 10);
+    ASSERT_EQ(DialogSeam::Records().size(), 2u);
+    EXPECT_TRUE(DialogSeam::Records()[0].text.contains("tilos nev"));
+    EXPECT_EQ(Row(10), "10\tRendben\tN\t12\tN\tN\tN\tN\tNULL\tCARD");
+}
