@@ -73,10 +73,12 @@ void RowEditorDialog::FinishLayout() {
 void RowEditorDialog::WriteEdits() {
     for (const Binding& b : bindings_) {
         const std::string text = FromUi(b.edit->text());
+        TField field = tbl_->FieldByName(b.fieldName);
         // A new row takes every column, so that even an empty one is
         // written; an edited row only what changed, so an untouched NULL
-        // stays NULL.
-        if (inserting_ || text != b.loaded) tbl_->FieldByName(b.fieldName).SetAsString(text);
+        // stays NULL. A value taken by a refused save and typed back since
+        // is changed again.
+        if (inserting_ || text != b.loaded || field.AsString() != text) field.SetAsString(text);
     }
 }
 

@@ -182,4 +182,17 @@ TEST_F(CodeTableWindowsTest, RefusedSaveKeepsTheTypedName) {
     // Cancelling returns -1 and writes nothing.
     DialogSeam::QueueCancel();
     EXPECT_EQ(EditCodeRow(id, "csoport", "Csoport"), -1);
+
+    // A refused value typed back to the old one: the old one is saved.
+    DialogSeam::QueueAnswer([](QDialog& dialog) {
+        auto& e = Editor(dialog);
+        e.Edit1->setText("Tilos");
+        DialogSeam::QueueButton(QMessageBox::Ok);
+        QTest::mouseClick(e.OkButton(), Qt::LeftButton);
+        e.Edit1->setText("Rendben");
+        QTest::mouseClick(e.OkButton(), Qt::LeftButton);
+        return dialog.result();
+    });
+    EXPECT_EQ(EditCodeRow(id, "csoport", "Csoport"), id);
+    EXPECT_EQ(Scalar("SELECT csoport_nev FROM csoport WHERE csoport = " + std::to_string(id)), "Rendben");
 }
