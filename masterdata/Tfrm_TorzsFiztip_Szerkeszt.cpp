@@ -120,35 +120,40 @@ bool Tfrm_TorzsFiztip_Szerkeszt::OpenRow(int id) {
 
 namespace {
 
-std::string FlagOf(TmySQLDataSet& row, const char* column) {
-    return row.FieldByName(column).AsString() == "I" ? "I" : "N";
+// The column's value in the row as its control shows it: a yes/no column as
+// "I" or "N", the term as digits ("" for NULL), a NAV code only when it is
+// one of the five.
+std::string ControlText(TmySQLDataSet& row, const std::string& column) {
+    const TField field = row.FieldByName(column);
+    if (column == "fiztip_nev") return field.AsString();
+    if (column == "fizhat") return field.IsNull() ? std::string() : std::to_string(field.AsInteger());
+    if (column == "dorsa") return IsNavPaymentCode(field.AsString()) ? field.AsString() : std::string();
+    return field.AsString() == "I" ? "I" : "N";
 }
 
 }  // namespace
 
+std::vector<std::pair<const char*, QCheckBox*>> Tfrm_TorzsFiztip_Szerkeszt::FlagBoxes() const {
+    return {{"fizetve", CheckFizetve},
+            {"vanpenztarbiz", CheckPenztar},
+            {"kellkerek", CheckKerekit},
+            {"csekkes", CheckCsekkes},
+            {"ptgszlah", CheckPtgszlah}};
+}
+
 void Tfrm_TorzsFiztip_Szerkeszt::ShowRow() {
-    shown_.clear();
-    shown_["fiztip_nev"] = tbl_.FieldByName("fiztip_nev").AsString();
-    shown_["fizhat"] = tbl_.FieldByName("fizhat").IsNull() ? "" : std::to_string(tbl_.FieldByName("fizhat").AsInteger());
-    const std::pair<const char*, QCheckBox*> flags[] = {{"fizetve", CheckFizetve},
-                                                         {"vanpenztarbiz", CheckPenztar},
-                                                         {"kellkerek", CheckKerekit},
-                                                         {"csekkes", CheckCsekkes},
-                                                         {"ptgszlah", CheckPtgszlah}};
-    for (const auto& [column, box] : flags) {
-        shown_[column] = FlagOf(tbl_, column);
-        box->setChecked(shown_[column] == "I");
-    }
-    const std::string code = tbl_.FieldByName("dorsa").AsString();
-    shown_["dorsa"] = IsNavPaymentCode(code) ? code : "";
-    EditNev->setText(ToUi(shown_["fiztip_nev"]));
-    EditFizhat->setText(ToUi(shown_["fizhat"]));
-    ComboNav->setCurrentIndex(ComboNav->findText(ToUi(shown_["dorsa"])));
+    EditNev->setText(ToUi(ControlText(tbl_, "fiztip_nev")));
+    EditFizhat->setText(ToUi(ControlText(tbl_, "fizhat")));
+    for (const auto& [column, box] : FlagBoxes()) box->setChecked(ControlText(tbl_, column) == "I");
+    ComboNav->setCurrentIndex(ComboNav->findText(ToUi(ControlText(tbl_, "dorsa"))));
 }
 
 void Tfrm_TorzsFiztip_Szerkeszt::WriteControls() {
+    // Only what differs from the row as it stands now is written: a value the
+    // controls cannot show survives untouched, and after a refused write a
+    // value typed back to what it was is written again.
     auto write = [this](const char* column, const std::string& value, bool nullWhenEmpty) {
-        if (value == shown_[column]) return;
+        if (value == ControlText(tbl_, column)) return;
         if (nullWhenEmpty && value.empty())
             tbl_.FieldByName(column).Clear();
         else
@@ -156,11 +161,7 @@ void Tfrm_TorzsFiztip_Szerkeszt::WriteControls() {
     };
     write("fiztip_nev", FromUi(EditNev->text()), false);
     write("fizhat", FromUi(EditFizhat->text()), true);
-    write("fizetve", CheckFizetve->isChecked() ? "I" : "N", false);
-    write("vanpenztarbiz", CheckPenztar->isChecked() ? "I" : "N", false);
-    write("kellkerek", CheckKerekit->isChecked() ? "I" : "N", false);
-    write("csekkes", CheckCsekkes->isChecked() ? "I" : "N", false);
-    write("ptgszlah", CheckPtgszlah->isChecked() ? "I" : "N", false);
+    for (const auto& [column, box] : FlagBoxes()) write(column, box->isChecked() ? "I" : "N", false);
     write("dorsa", FromUi(ComboNav->currentText()), false);
 }
 

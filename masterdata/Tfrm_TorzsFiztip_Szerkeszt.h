@@ -7,8 +7,9 @@
 // term) and close. A refused write leaves the window open with what was
 // typed.
 #include <QDialog>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TmySQLTable.h"
 
@@ -50,14 +51,13 @@ private:
     void BuildUi();
     void ShowRow();
     void WriteControls();
+    // The yes/no columns and their check boxes.
+    std::vector<std::pair<const char*, QCheckBox*>> FlagBoxes() const;
     void Confirm();
 
     TmySQLTable tbl_{"Tbl"};
     bool newRow_ = false;
     int savedId_ = -1;
-    // What each control showed when the row was loaded: only the changed
-    // ones are written back, so a value the controls cannot show survives.
-    std::map<std::string, std::string> shown_;
 };
 
 // Edits the payment method with the id, or creates one for -1, on the

@@ -472,3 +472,23 @@ TEST_F(PaymentMethodTest, RefusedWriteKeepsTheEditorOpenWithWhatWasTyped) {
     EXPECT_TRUE(DialogSeam::Records()[0].text.contains("tilos nev"));
     EXPECT_EQ(Row(10), "10\tRendben\tN\t12\tN\tN\tN\tN\tNULL\tCARD");
 }
+
+TEST_F(PaymentMethodTest, ValueTypedBackAfterARefusedWriteIsWrittenAgain) {
+    RunSqlText(dbName_,
+               "DELIMITER //\nCREATE TRIGGER fiztip_99 BEFORE UPDATE ON fiztip FOR EACH ROW "
+               "IF NEW.fizhat = 99 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'nem 99'; END IF//\n"
+               "DELIMITER ;\n");
+    DialogSeam::QueueAnswer([](QDialog& dialog) {
+        auto& w = static_cast<Tfrm_TorzsFiztip_Szerkeszt&>(dialog);
+        w.EditFizhat->setText("99");
+        OkOf(w)->click();
+        EXPECT_EQ(w.result(), 0);
+        w.EditFizhat->setText("15");
+        w.EditNev->setText(U("Utalás 15"));
+        OkOf(w)->click();
+        return w.result();
+    });
+    EXPECT_EQ(EditPaymentMethod(2), 2);
+    EXPECT_EQ(DialogSeam::Records().size(), 2u) << "one refusal only";
+    EXPECT_EQ(Row(2), U("2\tUtalás 15\tN\t15\tN\tN\tN\tN\tI\tTRANSFER").toStdString());
+}
