@@ -6,6 +6,7 @@
 // three pictures is shown, the first three times as often as each other.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "RowEditorDialog.h"
 
