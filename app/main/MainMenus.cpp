@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "MasterDataActions.h"
 #include "RegisterView.h"
 #include "Tfrm_Main.h"
 
@@ -69,6 +70,17 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     nezet->addActions({window.aBetuNovel, window.aBetuCsokkent});
     nezet->addSeparator();
     nezet->addAction(view.aOsszegzo);
+
+    const MasterDataActions master = CreateMasterDataActions(&window);
+    QMenu* torzsadatok = bar->addMenu(U("Törzsadatok"));
+    torzsadatok->setObjectName(QStringLiteral("mnuTorzsadatok"));
+    torzsadatok->addAction(master.aCsoport);
+    torzsadatok->addSeparator();
+    torzsadatok->addActions({master.aProjekt, master.aMunkaszam});
+    torzsadatok->addSeparator();
+    torzsadatok->addActions({master.aUgyfel, master.aUgyintezo});
+    torzsadatok->addSeparator();
+    torzsadatok->addActions({master.aPenznem, master.aTipus, master.aTorzsFiztip});
 
     QToolBar* small = window.addToolBar(U("Eszköztár"));
     small->setObjectName(QStringLiteral("ToolBar1"));

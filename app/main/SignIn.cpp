@@ -1,5 +1,7 @@
 #include "SignIn.h"
 
+#include "Tfrm_Login.h"
+
 void GrantAllRights(TBeall& state) {
     state.rendszergazda = true;
     state.torzsszerkeszt = true;
@@ -16,10 +18,5 @@ bool SignInUser(TmySQLTable& tblLogin) {
         GrantAllRights(AppState);
         return true;
     }
-    // The sign-in window (ShowLogin) is not part of the program yet; until
-    // it is, a database that asks for sign-in opens like one that does not.
-    // ShowLogin (checking against tblLogin) replaces these lines.
-    (void)tblLogin;
-    GrantAllRights(AppState);
-    return true;
+    return ShowLogin(tblLogin);
 }

@@ -46,7 +46,12 @@ std::string Trimmed(std::string text) {
 
 class MainWindow : public MainWindowTestBase {
 protected:
-    static void SetUpTestSuite() { db_ = CreateTestDatabase("d1main", true, true); }
+    // These tests are about the window, not about who signs in: the demo's
+    // sign-in is switched off for them.
+    static void SetUpTestSuite() {
+        db_ = CreateTestDatabase("d1main", true, true);
+        RunSqlText(db_, "UPDATE beallit SET vanbelep='N';");
+    }
     static void TearDownTestSuite() { DropTestDatabase(db_); }
     void SetUp() override {
         MainWindowTestBase::SetUp();
@@ -89,7 +94,7 @@ TEST_F(MainWindow, SettingsRowFlagsAreSetOnlyByExactlyCapitalI) {
     EXPECT_EQ(AppState.DefaultCurrency, "");
     EXPECT_EQ(AppState.StorePath, "/tmp/dok");
     EXPECT_EQ(AppState.FtpHost, "");
-    RunSqlText(db_, "UPDATE beallit SET vanbelep='I', vanstatusz='I', isftp='N', formatft='### ### ##0.00', "
+    RunSqlText(db_, "UPDATE beallit SET vanbelep='N', vanstatusz='I', isftp='N', formatft='### ### ##0.00', "
                     "formatdb='### ### ##0.00', alapcsoport=1, alaptipus=1, alappenznem='HUF';");
 }
 
@@ -202,13 +207,16 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     Tfrm_Main window;
     ASSERT_FALSE(window.Stopping());
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(Layout(menus), (QStringList{U("Velmora"), U("Keresés"), U("Nézet")}));
+    ASSERT_EQ(Layout(menus), (QStringList{U("Velmora"), U("Keresés"), U("Nézet"), U("Törzsadatok")}));
     EXPECT_EQ(Layout(menus[0]->menu()->actions()), (QStringList{U("Frissít"), U("|"), U("Bezár")}));
     EXPECT_EQ(Layout(menus[1]->menu()->actions()),
               (QStringList{U("Nincs szűrés"), U("|"), U("Csak a mai nap"), U("Időszak"), U("|"), U("Csak függő"),
                            U("|"), U("Beérkezett"), U("Fizethető"), U("Fizetve")}));
     EXPECT_EQ(Layout(menus[2]->menu()->actions()),
               (QStringList{U("Betűméret növelés"), U("Betűméret csökkentése"), U("|"), U("Összegző")}));
+    EXPECT_EQ(Layout(menus[3]->menu()->actions()),
+              (QStringList{U("Csoportok"), U("|"), U("Pojektek"), U("Munkaszámok"), U("|"), U("Ügyfelek"),
+                           U("Ügyintézők"), U("|"), U("Pénznemek"), U("Dokumentum típusok"), U("Fizetési módok")}));
 
     const QList<QToolBar*> bars = window.findChildren<QToolBar*>();
     ASSERT_EQ(bars.size(), 2);
@@ -335,4 +343,36 @@ TEST(ShellOpenTest, StartsAProgramDetachedInTheProgramFolder) {
     ASSERT_TRUE(ShellOpen(script));
     for (int i = 0; i < 200 && !std::filesystem::exists(output); ++i) QTest::qWait(10);
     EXPECT_EQ(Trimmed(ReadFileBytes(output)), programDir.Path());
+}
+
+TEST_F(MainWindow, MasterDataCommandsOpenTheirListsInBrowseMode) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    const struct {
+        const char* action;
+        const char* caption;  // the list window's caption
+    } cases[] = {{"aCsoport", "Csoport"},           {"aProjekt", "Projekt"},
+                 {"aMunkaszam", "Munkaszám"},        {"aUgyintezo", "Ügyintéző"},
+                 {"aTipus", "Dokumentum típus"},     {"aPenznem", "Pénznem"},
+                 {"aUgyfel", "Ügyfél választás"},    {"aTorzsFiztip", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        auto* action = window.findChild<QAction*>(QLatin1String(c.action));
+        ASSERT_NE(action, nullptr);
+        QString shown;
+        int rows = -1;
+        DialogSeam::QueueAnswer([&](QDialog& dialog) {
+            shown = dialog.windowTitle();
+            if (auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1")))
+                rows = grid->model()->rowCount();
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        action->trigger();
+        if (c.caption) {
+            EXPECT_EQ(shown, U(c.caption));
+        }
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_GT(rows, 0) << "the demo's rows are listed";
+    }
 }

@@ -21,6 +21,7 @@
 #include "SchemaVersion.h"
 #include "SubjectList.h"
 #include "Tfrm_Init.h"
+#include "Tfrm_Login.h"
 #include "Tfrm_Main.h"
 #include "UiText.h"
 
@@ -80,9 +81,18 @@ TEST_F(StartUp, WithoutConfigurationTheFirstRunDialogIsAskedAndCancellingEndsThe
 TEST_F(StartUp, OneEntryOpensWithoutADialogAndFillsTheState) {
     WriteEntries({{1, TestConnectionString(demoDb_, Utf8ToCp1250("Demó"))}});
     const std::string iniBefore = ReadFileBytes(IniPathHere());
+    // The demo asks for sign-in: the signer signs in with his own code.
+    DialogSeam::QueueAnswer([](QDialog& dialog) {
+        auto& login = static_cast<Tfrm_Login&>(dialog);
+        login.Edit1->setText(U("alairo"));
+        login.Edit2->setText(U("Alair2026"));
+        login.OKBtn->click();
+        return login.result();
+    });
     Tfrm_Main window;
     ASSERT_FALSE(window.Stopping());
-    EXPECT_TRUE(DialogSeam::Records().empty()) << "a demo register of this version asks nothing";
+    EXPECT_EQ(Captions(), std::vector<QString>{U("Belépés azonosítás")})
+        << "a demo register of this version asks for nothing but the sign-in";
 
     const std::string owner = Trimmed(QuerySqlText(demoDb_, "SELECT tulajdonos FROM tulajdonos;"));
     EXPECT_EQ(window.windowTitle(), U("Velmora.Sz: [") + QString::fromUtf8(owner.c_str()) + U("]"));
@@ -90,13 +100,14 @@ TEST_F(StartUp, OneEntryOpensWithoutADialogAndFillsTheState) {
     bool nameShown = false;
     for (QLabel* label : window.findChildren<QLabel*>()) nameShown = nameShown || label->text() == U("Demó  ");
     EXPECT_TRUE(nameShown) << "the display name and two spaces at the top right";
-    // The demo asks for sign-in; until the sign-in window exists everybody
-    // works with every right under the administrator's name.
+    // The signed-in user's name and rights hold for the run.
     EXPECT_TRUE(AppState.SignInRequired);
-    EXPECT_EQ(AppState.UserName, "rendszergazda");
+    EXPECT_EQ(AppState.UserName, Utf8ToCp1250("Szabó Gergely"));
+    EXPECT_EQ(AppState.LastUser, "alairo");
+    EXPECT_TRUE(AppState.alairhat);
     for (bool right : {AppState.rendszergazda, AppState.torzsszerkeszt, AppState.canins, AppState.canedit,
-                       AppState.candel, AppState.alairhat, AppState.kifizethet})
-        EXPECT_TRUE(right);
+                       AppState.candel, AppState.kifizethet})
+        EXPECT_FALSE(right);
     EXPECT_EQ(std::to_string(AppState.YearFilter), Trimmed(QuerySqlText(demoDb_, "SELECT YEAR(CURDATE());")));
     EXPECT_EQ(AppState.DirectionTab, 0);
     EXPECT_TRUE(window.Register()->Tbl().Active());
@@ -170,6 +181,26 @@ TEST_F(StartUp, CancelledChoiceEndsTheProgramAndLeavesTheFileByteIdentical) {
         // Timer2 closes a window that is still open a second later.
         QTest::qWait(1300);
         EXPECT_FALSE(window.isVisible());
+    }
+    EXPECT_EQ(ReadFileBytes(IniPathHere()), before);
+}
+
+TEST_F(StartUp, CancelledSignInEndsTheProgramAndLeavesTheFileByteIdentical) {
+    WriteEntries({{1, TestConnectionString(demoDb_, "Demo")}});
+    Ini().WriteString("User", "LastUser", "penzugy");
+    const std::string before = ReadFileBytes(IniPathHere());
+    QString offered;
+    DialogSeam::QueueAnswer([&offered](QDialog& dialog) {
+        auto& login = static_cast<Tfrm_Login&>(dialog);
+        offered = login.Edit1->text();
+        login.CancelBtn->click();
+        return login.result();
+    });
+    {
+        Tfrm_Main window;
+        EXPECT_TRUE(window.Stopping());
+        EXPECT_EQ(offered, U("penzugy")) << "the last user is offered";
+        window.close();
     }
     EXPECT_EQ(ReadFileBytes(IniPathHere()), before);
 }
