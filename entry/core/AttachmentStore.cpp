@@ -95,3 +95,22 @@ std::string CopyFileChecked(const std::string& source, const std::string& target
 std::string CopyIntoStore(const std::string& source, const std::string& storePath, const std::string& storedName) {
     return CopyFileChecked(source, StoreFilePath(storePath, storedName));
 }
+
+std::string CopyForViewing(const std::string& storePath, const std::string& stored, const std::string& ownName,
+                           std::string& error) {
+    error.clear();
+    const std::string source = StoreFilePath(storePath, stored);
+    std::error_code ec;
+    if (storePath.empty() || !fs::is_regular_file(ToFsPath(source), ec)) {
+        error = Utf8ToCp1250("Nem létező állomány");
+        return {};
+    }
+    const std::string folder = StoreTmpFolder(storePath);
+    fs::create_directories(ToFsPath(folder), ec);
+    // A name from the row must not lead the copy out of the tmp folder.
+    std::string name = FileNameOnly(ownName);
+    if (name.empty() || name == "." || name == "..") name = FileNameOnly(stored);
+    const std::string target = StoreFilePath(folder, name);
+    error = CopyFileChecked(source, target);
+    return error.empty() ? target : std::string();
+}

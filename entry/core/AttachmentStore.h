@@ -35,3 +35,10 @@ std::string CopyFileChecked(const std::string& source, const std::string& target
 
 // Copies source into the store under storedName (CopyFileChecked).
 std::string CopyIntoStore(const std::string& source, const std::string& storePath, const std::string& storedName);
+
+// Copies the stored file into the store's tmp folder under the attached
+// file's own name (its folder part dropped; the stored name when empty),
+// replacing an older copy. Returns the copy's path; on failure "" with the
+// message in error ("Nem létező állomány" when the stored file is missing).
+std::string CopyForViewing(const std::string& storePath, const std::string& stored, const std::string& ownName,
+                           std::string& error);

@@ -1,0 +1,126 @@
+#include "Tfrm_Scan.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "SaneDevice.h"
+#include "ScanSession.h"
+#include "UiText.h"
+
+Tfrm_Scan::Tfrm_Scan(ScanSession& session, const std::vector<SaneDeviceInfo>& devices, QWidget* parent)
+    : QDialog(parent), session_(session), devices_(devices) {
+    setObjectName(QStringLiteral("frm_Scan"));
+    setWindowTitle(QStringLiteral("Beolvasás"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QFormLayout;
+    cbDevice_ = new QComboBox(this);
+    cbDevice_->setObjectName(QStringLiteral("cbDevice"));
+    if (devices_.empty()) {
+        cbDevice_->addItem(ToUi(session_.DeviceName()));
+        cbDevice_->setEnabled(false);
+    } else {
+        for (const SaneDeviceInfo& d : devices_) cbDevice_->addItem(ToUi(d.title + " - " + d.name));
+        for (size_t i = 0; i < devices_.size(); ++i)
+            if (devices_[i].name == session_.DeviceName()) cbDevice_->setCurrentIndex(static_cast<int>(i));
+        connect(cbDevice_, &QComboBox::currentIndexChanged, this, &Tfrm_Scan::deviceChosen);
+    }
+    top->addRow(QStringLiteral("Lapolvasó:"), cbDevice_);
+    layout->addLayout(top);
+
+    auto* group = new QGroupBox(QStringLiteral("Beállítások"), this);
+    auto* groupLayout = new QVBoxLayout(group);
+    optionsPanel_ = new QWidget(group);
+    groupLayout->addWidget(optionsPanel_);
+    layout->addWidget(group);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(QStringLiteral("Beolvasás"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("Mégsem"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    buildOptions();
+}
+
+void Tfrm_Scan::deviceChosen(int index) {
+    if (index < 0 || index >= static_cast<int>(devices_.size())) return;
+    session_.Select(devices_[static_cast<size_t>(index)].name);
+    buildOptions();
+}
+
+void Tfrm_Scan::buildOptions() {
+    // The panel is made anew: another device has other options.
+    QWidget* parent = optionsPanel_->parentWidget();
+    QLayout* parentLayout = parent->layout();
+    auto* panel = new QWidget(parent);
+    parentLayout->replaceWidget(optionsPanel_, panel);
+    delete optionsPanel_;
+    optionsPanel_ = panel;
+    auto* form = new QFormLayout(panel);
+
+    const SaneDevice* device = session_.Device();
+    if (!device) return;
+    for (const SaneOption& o : device->Options()) {
+        const QString current = ToUi(device->Value(o));
+        QWidget* editor = nullptr;
+        switch (o.kind) {
+            case SaneOption::Kind::Choice: {
+                auto* combo = new QComboBox(panel);
+                for (const std::string& c : o.choices) combo->addItem(ToUi(c));
+                combo->setCurrentText(current);
+                editor = combo;
+                break;
+            }
+            case SaneOption::Kind::Range: {
+                if (o.fixed) {
+                    auto* spin = new QDoubleSpinBox(panel);
+                    spin->setRange(o.minimum, o.maximum);
+                    spin->setValue(current.toDouble());
+                    editor = spin;
+                } else {
+                    auto* spin = new QSpinBox(panel);
+                    spin->setRange(static_cast<int>(o.minimum), static_cast<int>(o.maximum));
+                    spin->setValue(current.toInt());
+                    editor = spin;
+                }
+                break;
+            }
+            case SaneOption::Kind::Flag: {
+                auto* check = new QCheckBox(panel);
+                check->setChecked(current == QLatin1String("1"));
+                editor = check;
+                break;
+            }
+        }
+        editor->setObjectName(QString::fromStdString(o.name));
+        form->addRow(ToUi(o.title) + QLatin1Char(':'), editor);
+    }
+}
+
+void Tfrm_Scan::ApplyOptions() {
+    SaneDevice* device = session_.Device();
+    if (!device) return;
+    for (const SaneOption& o : device->Options()) {
+        QWidget* editor = optionsPanel_->findChild<QWidget*>(QString::fromStdString(o.name));
+        if (!editor) continue;
+        std::string value;
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            value = FromUi(combo->currentText());
+        else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(editor))
+            value = std::to_string(dspin->value());
+        else if (auto* spin = qobject_cast<QSpinBox*>(editor))
+            value = std::to_string(spin->value());
+        else if (auto* check = qobject_cast<QCheckBox*>(editor))
+            value = check->isChecked() ? "1" : "0";
+        if (value != device->Value(o)) device->SetValue(o, value);
+    }
+}

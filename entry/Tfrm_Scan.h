@@ -1,0 +1,34 @@
+#pragma once
+// The scan window: the scanner to use (offered only until one has been
+// chosen in the editor window) and the options of the chosen one. Accepting
+// it ("Beolvasás") starts the scan of one page.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "SaneLibrary.h"
+
+class QComboBox;
+class QFormLayout;
+class ScanSession;
+
+class Tfrm_Scan : public QDialog {
+    Q_OBJECT
+public:
+    // devices: the scanners to choose from; empty keeps the session's device.
+    Tfrm_Scan(ScanSession& session, const std::vector<SaneDeviceInfo>& devices, QWidget* parent = nullptr);
+
+    // Sets the options on the device as the window shows them. Throws
+    // std::runtime_error when the device refuses a value.
+    void ApplyOptions();
+
+private:
+    void deviceChosen(int index);
+    void buildOptions();
+
+    ScanSession& session_;
+    std::vector<SaneDeviceInfo> devices_;
+    QComboBox* cbDevice_ = nullptr;
+    QFormLayout* options_ = nullptr;
+    QWidget* optionsPanel_ = nullptr;
+};
