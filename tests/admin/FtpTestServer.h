@@ -1,0 +1,43 @@
+#pragma once
+// A loopback FTP server (pyftpdlib from Debian's python3) serving a fresh
+// temporary folder with write rights for one account, for the life of the
+// object. The test's transfers land in root().
+#include <filesystem>
+#include <string>
+#include <sys/types.h>
+
+class FtpTestServer {
+public:
+    static constexpr const char* User = "velmora";
+    static constexpr const char* Password = "titok";
+
+    FtpTestServer();
+    ~FtpTestServer();
+    FtpTestServer(const FtpTestServer&) = delete;
+    FtpTestServer& operator=(const FtpTestServer&) = delete;
+
+    // "127.0.0.1:port", the server text the program's settings would hold.
+    std::string Host() const;
+    const std::filesystem::path& Root() const { return root_; }
+    // A private scratch folder beside the served root.
+    const std::filesystem::path& Scratch() const { return scratch_; }
+
+    // A loopback port nothing listens on at the moment.
+    static unsigned FreePort();
+
+private:
+    bool Start();
+    void Stop();
+
+    std::filesystem::path base_;
+    std::filesystem::path root_;
+    std::filesystem::path scratch_;
+    unsigned port_ = 0;
+    pid_t pid_ = -1;
+};
+
+// Whole-file helpers for the tests.
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+// Bytes with every value 0..255, CR, LF, CR LF, NUL and 0xFF runs, size bytes long.
+std::string BinaryPayload(std::size_t size);
