@@ -5,7 +5,6 @@
 
 #include "AppColors.h"
 #include "FormatFloat.h"
-#include "TNativeDataSet.h"
 #include "UiText.h"
 
 namespace {
@@ -14,17 +13,6 @@ std::string LowerAscii(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
-
-// The dataset offers its held rows only through its cursor, and moving the
-// cursor runs the scroll events, which painting must never do. The held rows
-// and the visible order are reachable from a derived class, so a cell is read
-// through that protected door instead: row number -> held row -> value.
-struct HeldRows : TmySQLDataSet {
-    static const TNativeDataSet* Of(const TmySQLDataSet& dataSet) {
-        TNativeDataSet* (TmySQLDataSet::*native)() const = &HeldRows::Native;
-        return (dataSet.*native)();
-    }
-};
 
 }  // namespace
 
@@ -147,20 +135,8 @@ Variant DataSetModel::FieldValue(int row, const std::string& fieldName) const {
 }
 
 Variant DataSetModel::FieldValue(int row, size_t fieldIndex) const {
-    if (!dataSet_ || !dataSet_->Active() || row < 0 || row >= rowCount_) return {};
-    if (fieldIndex >= dataSet_->FieldCount()) return {};
-    const TNativeDataSet* native = HeldRows::Of(*dataSet_);
-    if (!native || static_cast<size_t>(row) >= native->View().size()) return {};
-    // A row being edited shows the values as they are being changed.
-    const TDataSetState state = dataSet_->State();
-    if ((state == TDataSetState::dsEdit || state == TDataSetState::dsInsert) && row == CurrentRow())
-        return dataSet_->FieldByIndex(fieldIndex).Value();
-    const size_t held = native->View()[static_cast<size_t>(row)];
-    const TmySQLField& field = dataSet_->Fields()[fieldIndex];
-    const TmySQLRowStore& rows = native->Rows();
-    const size_t column = static_cast<size_t>(field.Column);
-    if (rows.IsNull(held, column)) return {};
-    return field.ValueFromText(rows.Value(held, column));
+    if (!dataSet_ || row >= rowCount_) return {};
+    return dataSet_->ValueAt(row, fieldIndex);
 }
 
 std::string DataSetModel::DisplayText(int row, int column) const {

@@ -721,3 +721,18 @@ void TmySQLDataSet::Delete() {
     }
     Notify(AfterDelete);
 }
+
+Variant TmySQLDataSet::ValueAt(int row, size_t fieldIndex) const {
+    if (!Active() || !native_ || row < 0 || fieldIndex >= fields_.Count()) return {};
+    const auto& view = native_->View();
+    if (static_cast<size_t>(row) >= view.size()) return {};
+    if ((State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert) &&
+        row == RowNumber() - 1)
+        return FieldValue(fieldIndex);
+    const TmySQLField& field = fields_[fieldIndex];
+    const size_t held = view[static_cast<size_t>(row)];
+    const size_t column = static_cast<size_t>(field.Column);
+    const TmySQLRowStore& rows = native_->Rows();
+    if (rows.IsNull(held, column)) return {};
+    return field.ValueFromText(rows.Value(held, column));
+}

@@ -88,6 +88,11 @@ public:
     int RowCount() const;
     // 1-based position of the current row; 0 without one.
     int RowNumber() const;
+    // The value of field fieldIndex in visible row row (0-based) without
+    // moving the cursor, so no scroll event runs: what a grid paints. The
+    // current row while it is being edited or inserted gives the values as
+    // they are being changed. NULL for a row or field out of range.
+    Variant ValueAt(int row, size_t fieldIndex) const;
     void SetRowNumber(int rowNumber);
     TBookmark GetBookmark() const;
     bool BookmarkValid(TBookmark bookmark) const;
