@@ -120,7 +120,7 @@ void Tfrm_Scan::ApplyOptions() {
         else if (auto* spin = qobject_cast<QSpinBox*>(editor))
             value = std::to_string(spin->value());
         else if (auto* check = qobject_cast<QCheckBox*>(editor))
-            value = check->isChecked() ? "1" : "0";
+            value.assign(1, check->isChecked() ? '1' : '0');
         if (value != device->Value(o)) device->SetValue(o, value);
     }
 }
