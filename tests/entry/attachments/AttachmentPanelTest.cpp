@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QWidget>
+#include <cstdlib>
+
+#include "AppState.h"
+#include "AttachmentPanel.h"
+#include "CodePage.h"
+#include "DialogSeam.h"
+#include "PathText.h"
+#include "TestFolder.h"
+#include "Tfrm_Scan.h"
+#include "UiText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The editor's side as the commands see it: the row's attachment columns and
+// the invoice-number lock, with the intermediate saves counted.
+class TestHost : public AttachmentHost {
+public:
+    std::string invoice = "SZ-2024/1";
+    bool isNew = true;
+    bool confirm = true;
+    long long id = 42;
+    int confirmAsked = 0;
+    std::vector<bool> saves;  // clearNewEntryFlag of each save
+    std::string filenev, origfilenev;
+    bool locked = false;
+
+    std::string InvoiceNumber() const override { return invoice; }
+    bool IsNewEntry() const override { return isNew; }
+    bool ConfirmInvoiceNumber() override {
+        ++confirmAsked;
+        return confirm;
+    }
+    long long SaveRowForAttachment(bool clearNewEntryFlag) override {
+        saves.push_back(clearNewEntryFlag);
+        if (clearNewEntryFlag) isNew = false;
+        return id;
+    }
+    std::string StoredName() const override { return filenev; }
+    void SetAttachment(const std::string& stored, const std::string& own) override {
+        filenev = stored;
+        origfilenev = own;
+    }
+    void LockInvoiceNumber() override { locked = true; }
+};
+
+std::string Text(const fs::path& p) { return FromFsPath(p); }
+
+// Answers the next file dialog with this file, as a person picking it would.
+void QueueFile(const fs::path& file) {
+    DialogSeam::QueueAnswer([file](QDialog& d) {
+        auto& dialog = static_cast<QFileDialog&>(d);
+        dialog.setDirectory(QString::fromStdString(file.parent_path().string()));
+        dialog.selectFile(QString::fromStdString(file.filename().string()));
+        return static_cast<int>(QDialog::Accepted);
+    });
+}
+
+class AttachmentPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DialogSeam::Reset();
+        AppState = TBeall{};
+        AppState.StorePath = Text(dir.Path() / "Dok");
+        fs::create_directories(dir.Path() / "Dok");
+    }
+    void TearDown() override {
+        DialogSeam::Reset();
+        AppState = TBeall{};
+    }
+    fs::path Stored(const std::string& name) const { return dir.Path() / "Dok" / name; }
+
+    TestFolder dir;
+    TestHost host;
+    QWidget window;
+    QLabel* preview = new QLabel(&window);
+    AttachmentPanel panel{host, preview, &window};
+};
+
+TEST_F(AttachmentPanelTest, AttachCopiesRecordsAndLocksTheInvoiceNumber) {
+    const fs::path file = dir.Write("forrás mappa/Számla ő.PDF", "%PDF-1.4 test");
+    QueueFile(file);
+    panel.AttachFile();
+
+    EXPECT_EQ(host.confirmAsked, 1) << "a new entry is asked the duplicate question";
+    EXPECT_EQ(host.saves, std::vector<bool>{true});
+    EXPECT_EQ(host.filenev, "0000042-1.PDF");
+    EXPECT_EQ(host.origfilenev, Utf8ToCp1250("Számla ő.PDF"));
+    EXPECT_TRUE(host.locked);
+    EXPECT_EQ(TestFolder::Read(Stored("0000042-1.PDF")), "%PDF-1.4 test");
+    EXPECT_EQ(DialogSeam::Records().size(), 1u) << "only the file dialog was shown";
+    EXPECT_TRUE(preview->pixmap().isNull()) << "a PDF is no picture";
+}
+
+TEST_F(AttachmentPanelTest, AttachingAgainWithAnotherExtensionReplacesTheRecord) {
+    ASSERT_TRUE(panel.AttachChosenFile(Text(dir.Write("elso.pdf", "pdf"))));
+    QImage picture(4, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const fs::path png = dir.Path() / "Kép.PNG";
+    ASSERT_TRUE(picture.save(QString::fromStdString(png.string()), "PNG"));
+    ASSERT_TRUE(panel.AttachChosenFile(Text(png)));
+
+    EXPECT_EQ(host.filenev, "0000042-1.PNG");
+    EXPECT_EQ(host.origfilenev, Utf8ToCp1250("Kép.PNG"));
+    EXPECT_TRUE(fs::exists(Stored("0000042-1.pdf"))) << "the earlier file stays in the store";
+    EXPECT_FALSE(preview->pixmap().isNull()) << "a picture is shown";
+    EXPECT_EQ(host.confirmAsked, 0) << "AttachChosenFile comes after the questions";
+}
+
+TEST_F(AttachmentPanelTest, RefusalsSaveAndRecordNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(TestHost&)> arrange;
+        std::string message;  // "" when the command stops silently
+    };
+    const fs::path blocker = dir.Write("blocker", "x");
+    const std::vector<Case> cases = {
+        {"empty invoice number", [](TestHost& h) { h.invoice.clear(); },
+         "Számlaszámot kötelező megadni a csatolás előtt."},
+        {"store folder under a plain file",
+         [&](TestHost&) { AppState.StorePath = Text(blocker / "Dok"); },
+         "Nem létező mentés útvonal: \"" + (blocker / "Dok").string() + "\""},
+        {"duplicate answered No", [](TestHost& h) { h.confirm = false; }, ""},
+        {"file dialog cancelled", [](TestHost&) { DialogSeam::QueueCancel(); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestHost fresh;
+        host = fresh;
+        AppState.StorePath = Text(dir.Path() / "Dok");
+        DialogSeam::Reset();
+        c.arrange(host);
+        panel.AttachFile();
+        EXPECT_TRUE(host.saves.empty());
+        EXPECT_EQ(host.filenev, "");
+        EXPECT_FALSE(host.locked);
+        if (!c.message.empty()) {
+            ASSERT_EQ(DialogSeam::Records().size(), 1u);
+            EXPECT_EQ(DialogSeam::Records()[0].text, QString::fromStdString(c.message));
+        }
+    }
+}
+
+TEST_F(AttachmentPanelTest, FailedCopyOrMissingIdRecordsNothingAndSaysWhy) {
+    // The source went away after it was chosen: told before any save.
+    EXPECT_FALSE(panel.AttachChosenFile(Text(dir.Path() / "eltunt.pdf")));
+    EXPECT_TRUE(host.saves.empty());
+
+    // The stored name is taken by a folder: the copy cannot be put there.
+    fs::create_directories(Stored("0000042-1.pdf"));
+    EXPECT_FALSE(panel.AttachChosenFile(Text(dir.Write("a.pdf", "x"))));
+    EXPECT_EQ(host.filenev, "");
+    EXPECT_FALSE(host.locked);
+
+    host.id = 0;
+    EXPECT_FALSE(panel.AttachChosenFile(Text(dir.Write("b.txt", "x"))));
+    EXPECT_EQ(host.filenev, "");
+
+    ASSERT_EQ(DialogSeam::Records().size(), 3u);
+    EXPECT_TRUE(DialogSeam::Records()[0].text.startsWith(QStringLiteral("Nem létező állomány: ")));
+    EXPECT_TRUE(DialogSeam::Records()[1].text.startsWith(QStringLiteral("A file másolása nem sikerült: ")));
+    EXPECT_EQ(DialogSeam::Records()[2].text, QStringLiteral("Hiba a mentés közben, indítsa újra a programot."));
+}
+
+TEST_F(AttachmentPanelTest, ClearEmptiesTheColumnsAndKeepsTheFile) {
+    ASSERT_TRUE(panel.AttachChosenFile(Text(dir.Write("c.pdf", "x"))));
+    panel.ClearAttachment();
+    EXPECT_EQ(host.filenev, "");
+    EXPECT_EQ(host.origfilenev, "");
+    EXPECT_TRUE(fs::exists(Stored("0000042-1.pdf")));
+    EXPECT_TRUE(DialogSeam::Records().empty()) << "no question";
+}
+
+TEST_F(AttachmentPanelTest, ScanStoresOnePageAsJpegUnderTheNameRule) {
+    // SANE's test device from a private configuration.
+    const fs::path cfg = dir.Path() / "sane";
+    dir.Write("sane/dll.conf", "test\n");
+    fs::copy_file("/etc/sane.d/test.conf", cfg / "test.conf");
+    setenv("SANE_CONFIG_DIR", cfg.c_str(), 1);
+
+    QString device;
+    DialogSeam::QueueAnswer([&device](QDialog& d) {
+        device = d.findChild<QComboBox*>(QStringLiteral("cbDevice"))->currentText();
+        d.findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentText(QStringLiteral("Color"));
+        d.findChild<QComboBox*>(QStringLiteral("test-picture"))->setCurrentText(QStringLiteral("Color pattern"));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    panel.ScanPage();
+    unsetenv("SANE_CONFIG_DIR");
+
+    EXPECT_TRUE(device.contains(QStringLiteral("test:"))) << device.toStdString();
+    EXPECT_EQ(host.saves, std::vector<bool>{false}) << "the entry stays new for the duplicate test";
+    EXPECT_EQ(host.filenev, "0000042-1.jpg");
+    EXPECT_EQ(host.origfilenev, "0000042-1.jpg");
+    EXPECT_FALSE(host.locked);
+    QImageReader reader(QString::fromStdString(Stored("0000042-1.jpg").string()));
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    const QImage stored = reader.read();
+    EXPECT_FALSE(stored.isNull());
+    EXPECT_GT(stored.width(), 10);
+    EXPECT_FALSE(stored.allGray()) << "the options chosen in the window reached the device";
+    EXPECT_FALSE(preview->pixmap().isNull());
+    ASSERT_EQ(DialogSeam::Records().size(), 1u) << "only the scan window";
+}
+
+TEST_F(AttachmentPanelTest, ScanWithoutSaneSaysSoAndChangesNothing) {
+    panel.SetScannerLibrary("libsane-missing.so.1");
+    panel.ScanPage();
+    ASSERT_EQ(DialogSeam::Records().size(), 1u);
+    EXPECT_EQ(DialogSeam::Records()[0].text, QStringLiteral("Twain is not installed."));
+    EXPECT_EQ(DialogSeam::Records()[0].caption, QStringLiteral("Velmora.Sz Számla iktatás"));
+    EXPECT_TRUE(host.saves.empty());
+    EXPECT_EQ(host.filenev, "");
+}
+
+}  // namespace
