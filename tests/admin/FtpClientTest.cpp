@@ -48,7 +48,7 @@ TEST_F(FtpClientTest, BinaryFileWithAccentedNameGoesUpIntoNewFoldersAndComesBack
     ProgressLog up;
     const FtpResult stored = FtpClient(Account("szamlak/2024/bejovo"), up.Callback()).Upload(Local(name));
     ASSERT_TRUE(stored.ok) << stored.reason;
-    EXPECT_EQ(ReadFileBytes(Fs(server.Root() / "szamlak" / "2024" / "bejovo", name)), payload);
+    EXPECT_TRUE(SameBytes(ReadFileBytes(Fs(server.Root() / "szamlak" / "2024" / "bejovo", name)), payload));
     EXPECT_TRUE(up.ReachedWhole(payload.size()));
 
     fs::create_directories(server.Scratch() / "vissza");
@@ -57,7 +57,7 @@ TEST_F(FtpClientTest, BinaryFileWithAccentedNameGoesUpIntoNewFoldersAndComesBack
     const FtpResult fetched =
         FtpClient(Account("szamlak\\2024\\bejovo"), down.Callback()).Download(Utf8ToCp1250(name), back);
     ASSERT_TRUE(fetched.ok) << fetched.reason;
-    EXPECT_EQ(ReadFileBytes(ToFsPath(back)), payload);
+    EXPECT_TRUE(SameBytes(ReadFileBytes(ToFsPath(back)), payload));
     EXPECT_TRUE(down.ReachedWhole(payload.size()));
     // No partial file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(server.Scratch() / "vissza"), fs::directory_iterator()), 1);

@@ -2,6 +2,8 @@
 // A loopback FTP server (pyftpdlib from Debian's python3) serving a fresh
 // temporary folder with write rights for one account, for the life of the
 // object. The test's transfers land in root().
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <sys/types.h>
@@ -39,5 +41,8 @@ private:
 // Whole-file helpers for the tests.
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+// Compares without printing the bytes: a diff of megabytes of binary data
+// would take the test down instead of failing it.
+::testing::AssertionResult SameBytes(const std::string& got, const std::string& expected);
 // Bytes with every value 0..255, CR, LF, CR LF, NUL and 0xFF runs, size bytes long.
 std::string BinaryPayload(std::size_t size);

@@ -83,7 +83,7 @@ TEST_F(FtpTransferTest, UploadThenDownloadShowsTheWindowAndNoMessage) {
     }
     EXPECT_TRUE(DialogSeam::Records().empty());
     EXPECT_EQ(FtpWindowsLeft(), 0);
-    EXPECT_EQ(ReadFileBytes(server.Root() / "iktato" / "2024" / u8"12 számla.pdf"), payload);
+    EXPECT_TRUE(SameBytes(ReadFileBytes(server.Root() / "iktato" / "2024" / u8"12 számla.pdf"), payload));
 
     fs::remove(store / u8"12 számla.pdf");
     {
@@ -94,7 +94,7 @@ TEST_F(FtpTransferTest, UploadThenDownloadShowsTheWindowAndNoMessage) {
     }
     EXPECT_TRUE(DialogSeam::Records().empty());
     EXPECT_EQ(FtpWindowsLeft(), 0);
-    EXPECT_EQ(ReadFileBytes(store / u8"12 számla.pdf"), payload);
+    EXPECT_TRUE(SameBytes(ReadFileBytes(store / u8"12 számla.pdf"), payload));
 }
 
 TEST_F(FtpTransferTest, FailuresAreShownAsErrorBoxesWithTheReason) {
