@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <sstream>
+
+#include "AppState.h"
+#include "CodePage.h"
+#include "DbHelpersTestSupport.h"
+#include "DialogSeam.h"
+#include "EntryEditing.h"
+#include "ProgramFolders.h"
+#include "ScratchDir.h"
+#include "TestServer.h"
+#include "TmySQLQuery.h"
+#include "Tfrm_Szerkeszt.h"
+#include "Tfrm_Torzsadat.h"
+#include "Tfrm_TorzsUgyfel.h"
+#include "UiText.h"
+
+namespace {
+
+class EntryEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DialogSeam::Reset();
+        SetProgramFolders(LocateProgramFolders(scratch_.Path(), ""));
+        savedState_ = AppState;
+        AppState.UserName = Utf8ToCp1250("Teszt Elek");
+        AppState.DefaultCurrency = "HUF";
+        AppState.DefaultGroup = 2;
+        AppState.DefaultType = 1;
+        AppState.StatusWorkflow = true;
+        db_ = std::make_unique<HelperDatabase>("f2ed", true, true);
+    }
+    void TearDown() override {
+        db_.reset();
+        AppState = savedState_;
+        SetProgramFolders({});
+        EXPECT_EQ(DialogSeam::PendingAnswers(), 0) << "an answer was queued but no dialog came";
+        DialogSeam::Reset();
+    }
+
+    std::string Scalar(const std::string& utf8Sql) {
+        std::string out = QuerySqlText(db_->Name(), utf8Sql);
+        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+        return out;
+    }
+    int Count(const std::string& table) { return std::stoi(Scalar("SELECT COUNT(*) FROM " + table)); }
+    int NextNumberOfThisYear() {
+        return std::stoi(Scalar("SELECT COALESCE(MAX(iktatoszam), 0) + 1 FROM iktato WHERE YEAR(datum) = "
+                                "YEAR(CURDATE())"));
+    }
+
+    static void QueueDirection(int index) {
+        DialogSeam::QueueAnswer([index](QDialog& dialog) {
+            dialog.findChildren<QRadioButton*>().at(index)->click();
+            dialog.findChild<QPushButton*>("OKBtn")->click();
+            return dialog.result();
+        });
+    }
+    static void QueueClient(int id) {
+        DialogSeam::QueueAnswer([id](QDialog& dialog) {
+            auto& w = static_cast<Tfrm_TorzsUgyfel&>(dialog);
+            w.Tbl().Locate("ugyfel", Variant(id));
+            w.aElfogad->trigger();
+            return dialog.result();
+        });
+    }
+    static void QueueClerk(int id) {
+        DialogSeam::QueueAnswer([id](QDialog& dialog) {
+            auto& w = static_cast<Tfrm_Torzsadat&>(dialog);
+            w.Tbl().Locate("ugyintezo", Variant(id));
+            w.aElfogad->trigger();
+            return dialog.result();
+        });
+    }
+    // The editor window: fill does what a person would, then the answer
+    // returns the window's result.
+    static void QueueEditor(std::function<void(Tfrm_Szerkeszt&)> fill) {
+        DialogSeam::QueueAnswer([fill](QDialog& dialog) {
+            fill(static_cast<Tfrm_Szerkeszt&>(dialog));
+            return dialog.result();
+        });
+    }
+
+    // Typing as a person does, one text key event per character (accented
+    // letters included).
+    static void Type(QWidget* widget, const QString& text) {
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+
+    ScratchDir scratch_;
+    TBeall savedState_;
+    std::unique_ptr<HelperDatabase> db_;
+};
+
+TEST_F(EntryEditorTest, CancelledQuestionsReturnMinusOneAndWriteNothing) {
+    struct Case {
+        const char* what;
+        int tab;
+        std::function<void()> queue;
+        size_t dialogs;
+    };
+    const Case cases[] = {
+        {"direction question on Összes", 2, [] { DialogSeam::QueueCancel(); }, 1},
+        {"partner picker", 0, [] { DialogSeam::QueueCancel(); }, 1},
+        {"clerk picker after a partner", 1, [] {
+             QueueClient(7);
+             DialogSeam::QueueCancel();
+         }, 2},
+    };
+    const int entries = Count("iktato");
+    const int logRows = Count("iktnaplo");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogSeam::Reset();
+        c.queue();
+        EXPECT_EQ(EditEntry(-1, c.tab), -1);
+        EXPECT_EQ(DialogSeam::Records().size(), c.dialogs) << "no editor window after a cancel";
+    }
+    EXPECT_EQ(Count("iktato"), entries);
+    EXPECT_EQ(Count("iktnaplo"), logRows);
+}
+
+TEST_F(EntryEditorTest, NewEntryIsPrefilledAndSavedWithTheNextNumberAndOneLogRow) {
+    const int expected = NextNumberOfThisYear();
+    const std::string nextId = Scalar("SELECT MAX(iktato) + 1 FROM iktato");
+    QueueDirection(1);
+    QueueClient(7);
+    QueueClerk(5);
+    QueueEditor([&](Tfrm_Szerkeszt& w) {
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Szerkesztés"));
+        EXPECT_EQ(w.ed_Iktatoszam->text(), QString::number(expected));
+        EXPECT_EQ(w.ed_Alszam->text(), "1");
+        EXPECT_TRUE(w.rb_Kimeno->isChecked());
+        EXPECT_TRUE(w.rb_Statusz[0]->isChecked());
+        EXPECT_EQ(w.ed_Ugyintezo->text(), QString::fromUtf8("Balogh Ildikó"));
+        EXPECT_EQ(FromUi(w.ed_Ugyfel->text()), Utf8ToCp1250(Scalar("SELECT ugyfel_nev FROM ugyfel WHERE ugyfel = 7")));
+        EXPECT_EQ(w.cb_Penznem->currentText(), "HUF");
+        EXPECT_EQ(w.dt_Datum->date(), QDate::fromString(QString::fromStdString(Scalar("SELECT CURDATE()")),
+                                                         Qt::ISODate));
+        EXPECT_FALSE(w.ed_Ugyfel->focusPolicy() & Qt::TabFocus);
+        Type(w.cb_Targy->lineEdit(), QString::fromUtf8("ékezet 'idéző' \"x\" back\\slash"));
+        Type(w.ed_Szamlaszam, QString("abc-1/2026"));
+        w.cb_Penznem->lineEdit()->clear();
+        Type(w.cb_Penznem->lineEdit(), QString("eur"));
+        w.ed_Szamlaertek->setText("1 234,5");
+        w.ed_Megjegyzes->setText("O'Brien \\n nem sortörés");
+        w.btnOk->click();
+    });
+    const int id = EditEntry(-1, 2);
+    EXPECT_EQ(std::to_string(id), nextId);
+    EXPECT_EQ(Scalar("SELECT CONCAT_WS('|', iktatoszam, alszam, irany, ugyfel, ugyintezo, szamlaszam, penznem, "
+                     "szamlaertek, csoport, tipus, statusz, felhasznalo, datum = CURDATE()) FROM iktato WHERE iktato = " +
+                     std::to_string(id)),
+              std::to_string(expected) + "|1|2|7|5|ABC-1/2026|EUR|1234.5|2|1|1|Teszt Elek|1");
+    EXPECT_EQ(Scalar("SELECT targy FROM iktato WHERE iktato = " + std::to_string(id)),
+              "Ékezet 'idéző' \"x\" back\\\\slash") << "first letter upper case; the client escapes the backslash";
+    EXPECT_EQ(Scalar("SELECT megjegyzes FROM iktato WHERE iktato = " + std::to_string(id)),
+              "O'Brien \\\\n nem sortörés");
+    EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(felhasznalo) FROM iktnaplo WHERE iktato = " + std::to_string(id)),
+              "Teszt Elek");
+}
+
+TEST_F(EntryEditorTest, HandTypedNumberIsKept) {
+    QueueClient(3);
+    QueueClerk(2);
+    QueueEditor([](Tfrm_Szerkeszt& w) {
+        w.ed_Iktatoszam->setText("4242");
+        w.ed_Alszam->setText("3");
+        w.btnOk->click();
+    });
+    const int id = EditEntry(-1, 0);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Scalar("SELECT CONCAT(iktatoszam, '-', alszam, '-', irany) FROM iktato WHERE iktato = " +
+                     std::to_string(id)),
+              "4242-3-1");
+}
+
+TEST_F(EntryEditorTest, DuplicateInvoiceNumberIsAskedOnlyForNewEntriesViaOk) {
+    RunSqlText(db_->Name(), "UPDATE iktato SET szamlaszam = 'DUP-1', torolve = 'I' WHERE iktato = 3");
+    const int entries = Count("iktato");
+    QueueClient(3);
+    QueueClerk(2);
+    QueueEditor([](Tfrm_Szerkeszt& w) {
+        Type(w.ed_Szamlaszam, QString("dup-1"));
+        DialogSeam::QueueButton(QMessageBox::No);
+        w.btnOk->click();
+        EXPECT_EQ(w.result(), QDialog::Rejected) << "No keeps the editor open";
+        EXPECT_EQ(w.ed_Szamlaszam->text(), "DUP-1");
+        DialogSeam::QueueButton(QMessageBox::Yes);
+        w.btnOk->click();
+    });
+    const int id = EditEntry(-1, 0);
+    ASSERT_GT(id, 0);
+    ASSERT_GE(DialogSeam::Records().size(), 5u);
+    EXPECT_EQ(DialogSeam::Records()[3].text, QString::fromUtf8("Ez a számlaszám már korábban létezett. Folytatod?"));
+    EXPECT_EQ(DialogSeam::Records()[3].caption, QString::fromUtf8("Megerősítés"));
+    EXPECT_EQ(Count("iktato"), entries + 1);
+
+    // Ctrl+Enter saves a new entry without the question.
+    DialogSeam::Reset();
+    QueueClient(3);
+    QueueClerk(2);
+    QueueEditor([](Tfrm_Szerkeszt& w) {
+        Type(w.ed_Szamlaszam, QString("DUP-1"));
+        QTest::keyClick(w.ed_Szamlaszam, Qt::Key_Return, Qt::ControlModifier);
+    });
+    EXPECT_GT(EditEntry(-1, 0), 0);
+    EXPECT_EQ(DialogSeam::Records().size(), 3u) << "no question";
+
+    // Editing never asks.
+    DialogSeam::Reset();
+    QueueEditor([](Tfrm_Szerkeszt& w) { w.btnOk->click(); });
+    EXPECT_EQ(EditEntry(id, -1), id);
+    EXPECT_EQ(DialogSeam::Records().size(), 1u);
+}
+
+TEST_F(EntryEditorTest, EditKeepsTheNumberFillsPerformanceDateAndCancelTouchesNothing) {
+    RunSqlText(db_->Name(), "UPDATE iktato SET dat_telj = NULL, megjegyzes = 'régi' WHERE iktato = 5");
+    const std::string before = Scalar("SELECT CONCAT_WS('|', iktatoszam, alszam, datum, targy) FROM iktato WHERE iktato = 5");
+    const int logRows = Count("iktnaplo");
+
+    QueueEditor([](Tfrm_Szerkeszt& w) {
+        w.ed_Megjegyzes->setText("új");
+        w.btnMegsem->click();
+    });
+    EXPECT_EQ(EditEntry(5, -1), -1);
+    EXPECT_EQ(Scalar("SELECT megjegyzes FROM iktato WHERE iktato = 5"), "régi");
+    EXPECT_EQ(Count("iktnaplo"), logRows);
+
+    QueueEditor([&](Tfrm_Szerkeszt& w) {
+        EXPECT_EQ(w.dt_Telj->date().toString(Qt::ISODate).toStdString(), Scalar("SELECT CURDATE()"));
+        w.ed_Megjegyzes->setText("új");
+        w.btnOk->click();
+    });
+    EXPECT_EQ(EditEntry(5, -1), 5);
+    EXPECT_EQ(Scalar("SELECT CONCAT_WS('|', iktatoszam, alszam, datum, targy) FROM iktato WHERE iktato = 5"), before);
+    EXPECT_EQ(Scalar("SELECT CONCAT(megjegyzes, '|', dat_telj = CURDATE()) FROM iktato WHERE iktato = 5"), "új|1");
+    EXPECT_EQ(Count("iktnaplo"), logRows + 1);
+}
+
+TEST_F(EntryEditorTest, RefusedSaveKeepsTheWindowAndTypedValues) {
+    db_->Db().ExecuteSql(
+               "CREATE TRIGGER refuse_entry BEFORE INSERT ON iktato FOR EACH ROW "
+               "IF NEW.megjegyzes = 'tilos' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF");
+    const int entries = Count("iktato");
+    const int logRows = Count("iktnaplo");
+    QueueClient(3);
+    QueueClerk(2);
+    QueueEditor([](Tfrm_Szerkeszt& w) {
+        w.ed_Megjegyzes->setText("tilos");
+        Type(w.ed_Szamlaszam, QString("x-9"));
+        DialogSeam::QueueButton(QMessageBox::Ok);
+        w.btnOk->click();
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+        EXPECT_EQ(w.ed_Szamlaszam->text(), "X-9");
+        EXPECT_EQ(w.EntryId(), -1);
+        w.ed_Megjegyzes->setText("szabad");
+        w.btnOk->click();
+    });
+    const int id = EditEntry(-1, 0);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Count("iktato"), entries + 1);
+    EXPECT_EQ(Count("iktnaplo"), logRows + 1);
+    EXPECT_EQ(Scalar("SELECT CONCAT(szamlaszam, megjegyzes) FROM iktato WHERE iktato = " + std::to_string(id)),
+              "X-9szabad");
+}
+
+TEST_F(EntryEditorTest, NewEntriesLoopsUntilCancelled) {
+    for (int i = 0; i < 2; ++i) {
+        QueueClient(3);
+        QueueClerk(2);
+        QueueEditor([](Tfrm_Szerkeszt& w) { w.btnOk->click(); });
+    }
+    DialogSeam::QueueCancel();
+    std::vector<int> ids;
+    EXPECT_EQ(NewEntries(0, [&](int id) { ids.push_back(id); }), 2);
+    ASSERT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids[1], ids[0] + 1);
+    EXPECT_EQ(ids[2], -1);
+    EXPECT_EQ(Scalar("SELECT iktatoszam FROM iktato WHERE iktato = " + std::to_string(ids[1])),
+              std::to_string(std::stoi(Scalar("SELECT iktatoszam FROM iktato WHERE iktato = " +
+                                              std::to_string(ids[0]))) + 1));
+}
+
+}  // namespace
