@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "MasterDataActions.h"
+#include "RegisterCommands.h"
 #include "RegisterView.h"
 #include "Tfrm_Main.h"
 
@@ -51,9 +52,18 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     // The view's shortcuts (F3, F4, F5) work wherever the focus is in the window.
     window.addActions({view.aBejovo, view.aKimeno, view.aMindegy, view.aFrissit, view.aOsszegzo});
 
+    // The commands on the entry under the cursor; they live as long as the window.
+    auto* commands = new RegisterCommands(view, &window);
+    GiveIcon(commands->aTorol, QStyle::SP_TrashIcon);
+    GiveIcon(commands->aFigyelmeztet, QStyle::SP_MessageBoxWarning);
+    GiveIcon(commands->aOsszevon, QStyle::SP_ArrowDown);
+    GiveIcon(commands->aImport, QStyle::SP_DialogOpenButton);
+
     QMenuBar* bar = window.menuBar();
     QMenu* velmora = bar->addMenu(U("Velmora"));
     velmora->addAction(view.aFrissit);
+    velmora->addSeparator();
+    velmora->addAction(commands->aTorol);
     velmora->addSeparator();
     velmora->addAction(window.aBezar);
 
@@ -81,6 +91,9 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     torzsadatok->addActions({master.aUgyfel, master.aUgyintezo});
     torzsadatok->addSeparator();
     torzsadatok->addActions({master.aPenznem, master.aTipus, master.aTorzsFiztip});
+
+    QMenu* eszkozok = bar->addMenu(U("Eszközök"));
+    eszkozok->addActions({commands->aFigyelmeztet, commands->aImport});
 
     QToolBar* small = window.addToolBar(U("Eszköztár"));
     small->setObjectName(QStringLiteral("ToolBar1"));
@@ -115,9 +128,23 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     szures->setMenu(filters);
     large->addWidget(szures);
     large->addSeparator();
+    large->addAction(commands->aTorol);
+    large->addSeparator();
+    large->addAction(commands->aFigyelmeztet);
+    large->addSeparator();
     large->addActions({view.aStatusz1, view.aStatusz2, view.aStatusz3});
+    large->addSeparator();
+    large->addAction(commands->aOsszevon);
 
     QTableView* grid = view.DBGrid1();
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid->addAction(commands->aTorol);
+    auto* separator = new QAction(grid);
+    separator->setSeparator(true);
+    grid->addAction(separator);
+    grid->addAction(commands->aOsszevon);
+    separator = new QAction(grid);
+    separator->setSeparator(true);
+    grid->addAction(separator);
     grid->addAction(window.aBezar);
 }

@@ -207,8 +207,11 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     Tfrm_Main window;
     ASSERT_FALSE(window.Stopping());
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(Layout(menus), (QStringList{U("Velmora"), U("Keresés"), U("Nézet"), U("Törzsadatok")}));
-    EXPECT_EQ(Layout(menus[0]->menu()->actions()), (QStringList{U("Frissít"), U("|"), U("Bezár")}));
+    ASSERT_EQ(Layout(menus),
+              (QStringList{U("Velmora"), U("Keresés"), U("Nézet"), U("Törzsadatok"), U("Eszközök")}));
+    EXPECT_EQ(Layout(menus[0]->menu()->actions()),
+              (QStringList{U("Frissít"), U("|"), U("Töröl"), U("|"), U("Bezár")}));
+    EXPECT_EQ(Layout(menus[4]->menu()->actions()), (QStringList{U("Figyelm."), U("Import")}));
     EXPECT_EQ(Layout(menus[1]->menu()->actions()),
               (QStringList{U("Nincs szűrés"), U("|"), U("Csak a mai nap"), U("Időszak"), U("|"), U("Csak függő"),
                            U("|"), U("Beérkezett"), U("Fizethető"), U("Fizetve")}));
@@ -229,12 +232,14 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     EXPECT_EQ(Layout(szures->menu()->actions()),
               (QStringList{U("Csak a mai nap"), U("Időszak"), U("|"), U("Csak függő"), U("|"), U("Beérkezett"),
                            U("Fizethető"), U("Fizetve"), U("|"), U("Nincs szűrés")}));
-    // The three status actions carry the names of the status rows.
-    const QList<QAction*> large = bars[1]->actions();
-    ASSERT_GE(large.size(), 3);
-    EXPECT_EQ(large.mid(large.size() - 3),
-              (QList<QAction*>{window.Register()->aStatusz1, window.Register()->aStatusz2,
-                               window.Register()->aStatusz3}));
+    // Entry commands, then the three status actions named after the status rows, then merging.
+    QStringList large = Layout(bars[1]->actions());
+    large.removeFirst();  // the "Szűrés" drop-down button
+    EXPECT_EQ(large, (QStringList{U("|"), U("Töröl"), U("|"), U("Figyelm."), U("|"),
+                                  window.Register()->aStatusz1->text(), window.Register()->aStatusz2->text(),
+                                  window.Register()->aStatusz3->text(), U("|"), U("Összevon")}));
+    EXPECT_EQ(Layout(window.Register()->DBGrid1()->actions()),
+              (QStringList{U("Töröl"), U("|"), U("Összevon"), U("|"), U("Bezár")}));
 }
 
 TEST_F(MainWindow, HintsGoToTheMiddleStatusPanel) {
