@@ -185,6 +185,33 @@ TEST_F(EntryEditorTest, HandTypedNumberIsKept) {
               "4242-3-1");
 }
 
+TEST_F(EntryEditorTest, PickerButtonsSetKeyAndNameAndMoveTheFocusOn) {
+    QueueEditor([](Tfrm_Szerkeszt& w) {
+        w.show();
+        DialogSeam::QueueAnswer([](QDialog& dialog) {
+            auto& list = static_cast<Tfrm_Torzsadat&>(dialog);
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Ügyintéző"));
+            EXPECT_EQ(list.CurrentKey().AsInt(), 2) << "the current clerk is preselected";
+            list.Tbl().Locate("ugyintezo", Variant(6));
+            list.aElfogad->trigger();
+            return dialog.result();
+        });
+        w.btnUgyintezo->click();
+        EXPECT_EQ(w.ed_Ugyintezo->text(), QString::fromUtf8("Farkas Zoltán"));
+        EXPECT_EQ(w.focusWidget(), w.btnUgyfel) << "the focus moves on, skipping the partner's name box";
+
+        DialogSeam::QueueCancel();
+        w.btnTipus->click();
+        EXPECT_EQ(w.ed_Tipus->text(), QString::fromUtf8("Számla")) << "a cancel changes nothing";
+        w.btnOk->click();
+    });
+    RunSqlText(db_->Name(), "UPDATE iktato SET ugyintezo = 2, tipus = 1 WHERE iktato = 4");
+    const int id = EditEntry(4, -1);
+    EXPECT_EQ(Scalar("SELECT CONCAT(ugyintezo, '/', tipus) FROM iktato WHERE iktato = 4"),
+              "6/1");
+    EXPECT_EQ(id, 4);
+}
+
 TEST_F(EntryEditorTest, DuplicateInvoiceNumberIsAskedOnlyForNewEntriesViaOk) {
     RunSqlText(db_->Name(), "UPDATE iktato SET szamlaszam = 'DUP-1', torolve = 'I' WHERE iktato = 3");
     const int entries = Count("iktato");
