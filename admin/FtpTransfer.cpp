@@ -1,5 +1,6 @@
 #include "FtpTransfer.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "CodePage.h"
@@ -18,7 +19,11 @@ void RunWithWindow(const char* failureUtf8, Transfer transfer) {
     {
         Tfrm_Ftp window;
         window.Open();
-        result = transfer([&window](std::uint64_t done, std::uint64_t total) { window.ShowProgress(done, total); });
+        try {
+            result = transfer([&window](std::uint64_t done, std::uint64_t total) { window.ShowProgress(done, total); });
+        } catch (const std::exception& error) {  // libcurl could not be set up
+            result = FtpResult{false, error.what()};
+        }
         window.ResetProgress();
     }
     if (!result.ok) ShowError(Utf8ToCp1250(failureUtf8) + "\r\n" + result.reason);
