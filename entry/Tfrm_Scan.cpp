@@ -109,18 +109,25 @@ void Tfrm_Scan::buildOptions() {
 void Tfrm_Scan::ApplyOptions() {
     SaneDevice* device = session_.Device();
     if (!device) return;
-    for (const SaneOption& o : device->Options()) {
-        QWidget* editor = optionsPanel_->findChild<QWidget*>(QString::fromStdString(o.name));
-        if (!editor) continue;
-        std::string value;
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
-            value = FromUi(combo->currentText());
-        else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(editor))
-            value = std::to_string(dspin->value());
-        else if (auto* spin = qobject_cast<QSpinBox*>(editor))
-            value = std::to_string(spin->value());
-        else if (auto* check = qobject_cast<QCheckBox*>(editor))
-            value.assign(1, check->isChecked() ? '1' : '0');
-        if (value != device->Value(o)) device->SetValue(o, value);
+    // One option may switch others on or off (a colour mode, a hand
+    // scanner): each is looked up again as the device stands now, and those
+    // no longer offered keep the device's value.
+    for (QWidget* editor : optionsPanel_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const std::string name = editor->objectName().toStdString();
+        if (name.empty()) continue;
+        for (const SaneOption& o : device->Options()) {
+            if (o.name != name) continue;
+            std::string value;
+            if (auto* combo = qobject_cast<QComboBox*>(editor))
+                value = FromUi(combo->currentText());
+            else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(editor))
+                value = std::to_string(dspin->value());
+            else if (auto* spin = qobject_cast<QSpinBox*>(editor))
+                value = std::to_string(spin->value());
+            else if (auto* check = qobject_cast<QCheckBox*>(editor))
+                value.assign(1, check->isChecked() ? '1' : '0');
+            if (value != device->Value(o)) device->SetValue(o, value);
+            break;
+        }
     }
 }

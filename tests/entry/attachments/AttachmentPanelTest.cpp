@@ -10,6 +10,9 @@
 
 #include "AppState.h"
 #include "AttachmentPanel.h"
+#include "AttachmentViewer.h"
+#include <QCheckBox>
+#include <QSpinBox>
 #include "CodePage.h"
 #include "DialogSeam.h"
 #include "PathText.h"
@@ -187,29 +190,53 @@ TEST_F(AttachmentPanelTest, ScanStoresOnePageAsJpegUnderTheNameRule) {
     fs::copy_file("/etc/sane.d/test.conf", cfg / "test.conf");
     setenv("SANE_CONFIG_DIR", cfg.c_str(), 1);
 
+    // The page formats a scanner delivers: colour, 16-bit grey, line art,
+    // and a hand scanner that does not know the height in advance.
+    struct Case {
+        const char* mode;
+        const char* depth;
+        bool handScanner;
+        bool colour;
+    } cases[] = {
+        {"Color", "8", false, true},
+        {"Gray", "16", false, false},
+        {"Gray", "1", false, false},
+        {"Gray", "8", true, false},
+    };
     QString device;
-    DialogSeam::QueueAnswer([&device](QDialog& d) {
-        device = d.findChild<QComboBox*>(QStringLiteral("cbDevice"))->currentText();
-        d.findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentText(QStringLiteral("Color"));
-        d.findChild<QComboBox*>(QStringLiteral("test-picture"))->setCurrentText(QStringLiteral("Color pattern"));
-        return static_cast<int>(QDialog::Accepted);
-    });
-    panel.ScanPage();
-    unsetenv("SANE_CONFIG_DIR");
+    int scans = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.depth + (c.handScanner ? " hand" : ""));
+        DialogSeam::Reset();
+        fs::remove(Stored("0000042-1.jpg"));
+        DialogSeam::QueueAnswer([&device, c](QDialog& d) {
+            device = d.findChild<QComboBox*>(QStringLiteral("cbDevice"))->currentText();
+            d.findChild<QComboBox*>(QStringLiteral("mode"))->setCurrentText(QString::fromLatin1(c.mode));
+            d.findChild<QComboBox*>(QStringLiteral("depth"))->setCurrentText(QString::fromLatin1(c.depth));
+            d.findChild<QComboBox*>(QStringLiteral("test-picture"))->setCurrentText(QStringLiteral("Color pattern"));
+            d.findChild<QCheckBox*>(QStringLiteral("hand-scanner"))->setChecked(c.handScanner);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        panel.ScanPage();
+        ++scans;
 
-    EXPECT_TRUE(device.contains(QStringLiteral("test:"))) << device.toStdString();
-    EXPECT_EQ(host.saves, std::vector<bool>{false}) << "the entry stays new for the duplicate test";
-    EXPECT_EQ(host.filenev, "0000042-1.jpg");
-    EXPECT_EQ(host.origfilenev, "0000042-1.jpg");
-    EXPECT_FALSE(host.locked);
-    QImageReader reader(QString::fromStdString(Stored("0000042-1.jpg").string()));
-    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
-    const QImage stored = reader.read();
-    EXPECT_FALSE(stored.isNull());
-    EXPECT_GT(stored.width(), 10);
-    EXPECT_FALSE(stored.allGray()) << "the options chosen in the window reached the device";
-    EXPECT_FALSE(preview->pixmap().isNull());
-    ASSERT_EQ(DialogSeam::Records().size(), 1u) << "only the scan window";
+        EXPECT_TRUE(device.contains(QStringLiteral("test:"))) << device.toStdString();
+        EXPECT_EQ(host.saves, std::vector<bool>(static_cast<size_t>(scans), false))
+            << "the entry stays new for the duplicate test";
+        EXPECT_EQ(host.filenev, "0000042-1.jpg");
+        EXPECT_EQ(host.origfilenev, "0000042-1.jpg");
+        EXPECT_FALSE(host.locked);
+        QImageReader reader(QString::fromStdString(Stored("0000042-1.jpg").string()));
+        EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+        const QImage stored = reader.read();
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_GT(stored.width(), 10);
+        EXPECT_GT(stored.height(), 10);
+        EXPECT_EQ(!stored.allGray(), c.colour) << "the options chosen in the window reached the device";
+        EXPECT_FALSE(preview->pixmap().isNull());
+        ASSERT_EQ(DialogSeam::Records().size(), 1u) << "only the scan window: " << DialogSeam::Records().back().text.toStdString();
+    }
+    unsetenv("SANE_CONFIG_DIR");
 }
 
 TEST_F(AttachmentPanelTest, ScanWithoutSaneSaysSoAndChangesNothing) {
@@ -220,6 +247,22 @@ TEST_F(AttachmentPanelTest, ScanWithoutSaneSaysSoAndChangesNothing) {
     EXPECT_EQ(DialogSeam::Records()[0].caption, QStringLiteral("Velmora.Sz Számla iktatás"));
     EXPECT_TRUE(host.saves.empty());
     EXPECT_EQ(host.filenev, "");
+}
+
+TEST_F(AttachmentPanelTest, ViewingNamesWhatIsMissing) {
+    // Nothing is handed to the desktop in these cases.
+    EXPECT_FALSE(ViewAttachment("", "a.pdf", &window));
+    EXPECT_FALSE(ViewAttachment("0000009-1.pdf", "a.pdf", &window));
+    // FTP on without the transfer routines handed over: the gap is told and
+    // the local store is still looked at.
+    AppState.FtpStore = true;
+    EXPECT_FALSE(ViewAttachment("0000009-1.pdf", "a.pdf", &window));
+
+    ASSERT_EQ(DialogSeam::Records().size(), 4u);
+    EXPECT_EQ(DialogSeam::Records()[0].text, QStringLiteral("Nincs melléklet létrehozva"));
+    EXPECT_EQ(DialogSeam::Records()[1].text, QStringLiteral("Nem létező állomány"));
+    EXPECT_TRUE(DialogSeam::Records()[2].text.startsWith(QStringLiteral("Hiba a letöltés közben.\r\n")));
+    EXPECT_EQ(DialogSeam::Records()[3].text, QStringLiteral("Nem létező állomány"));
 }
 
 }  // namespace
