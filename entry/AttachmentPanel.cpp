@@ -10,6 +10,7 @@
 #include "AttachmentFtp.h"
 #include "AttachmentStore.h"
 #include "CodePage.h"
+#include "CommandRunner.h"
 #include "DialogSeam.h"
 #include "MessageBoxes.h"
 #include "PathText.h"
@@ -52,7 +53,17 @@ void AttachmentPanel::SetScannerLibrary(const std::string& libraryName) {
     scanner_.reset();
 }
 
+// The commands end, when a server or file error reaches them, in the
+// application-wide error display, whatever the button wiring does.
 void AttachmentPanel::AttachFile() {
+    RunCommand([this] { AttachFileSteps(); }, window_);
+}
+
+void AttachmentPanel::ScanPage() {
+    RunCommand([this] { ScanPageSteps(); }, window_);
+}
+
+void AttachmentPanel::AttachFileSteps() {
     const std::string storeError = EnsureStoreFolder(AppState.StorePath);
     if (!storeError.empty()) {
         ShowError(storeError, window_);
@@ -105,7 +116,7 @@ bool AttachmentPanel::AttachChosenFile(const std::string& path) {
 
 void AttachmentPanel::ClearAttachment() { host_.SetAttachment(std::string(), std::string()); }
 
-void AttachmentPanel::ScanPage() {
+void AttachmentPanel::ScanPageSteps() {
     if (!scanner_) scanner_ = std::make_unique<ScanSession>(scannerLibrary_);
     if (!scanner_->Available()) {
         scanner_.reset();

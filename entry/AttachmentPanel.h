@@ -46,6 +46,9 @@ public:
     AttachmentPanel(AttachmentHost& host, QLabel* preview, QWidget* window);
     ~AttachmentPanel() override;
 
+    // "Választ" and "Beolvasás" show an error that reaches them (a refused
+    // save, a page that cannot be written) in the application-wide error
+    // display themselves.
     // "Választ": the checks, the file dialog, the save, the copy into the
     // store (checked: a failed copy records nothing and says why), the FTP
     // upload when it is on, the invoice-number lock and the preview.
@@ -69,6 +72,8 @@ public:
     void SetScannerLibrary(const std::string& libraryName);
 
 private:
+    void AttachFileSteps();
+    void ScanPageSteps();
     void ShowPicture(const std::string& path);
 
     AttachmentHost& host_;

@@ -239,6 +239,16 @@ TEST_F(AttachmentPanelTest, ScanStoresOnePageAsJpegUnderTheNameRule) {
     unsetenv("SANE_CONFIG_DIR");
 }
 
+TEST_F(AttachmentPanelTest, ScannedPageWithoutAStoreFolderSavesAndRecordsNothing) {
+    AppState.StorePath = Text(dir.Path() / "nincs");
+    QImage page(20, 30, QImage::Format_Grayscale8);
+    page.fill(Qt::white);
+    EXPECT_THROW(panel.TwainAcquire(page), std::runtime_error);
+    EXPECT_TRUE(host.saves.empty());
+    EXPECT_EQ(host.filenev, "");
+    EXPECT_FALSE(fs::exists(dir.Path() / "nincs")) << "a scan does not make the store folder";
+}
+
 TEST_F(AttachmentPanelTest, ScanWithoutSaneSaysSoAndChangesNothing) {
     panel.SetScannerLibrary("libsane-missing.so.1");
     panel.ScanPage();
