@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "EntryActions.h"
 #include "MasterDataActions.h"
 #include "RegisterCommands.h"
 #include "RegisterView.h"
@@ -54,6 +55,9 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
 
     // The commands on the entry under the cursor; they live as long as the window.
     auto* commands = new RegisterCommands(view, &window);
+    const EntryActions entry = CreateEntryActions(view, &window);
+    GiveIcon(entry.aUj, QStyle::SP_FileIcon);
+    GiveIcon(entry.aSzerkeszt, QStyle::SP_FileDialogDetailedView);
     GiveIcon(commands->aTorol, QStyle::SP_TrashIcon);
     GiveIcon(commands->aFigyelmeztet, QStyle::SP_MessageBoxWarning);
     GiveIcon(commands->aOsszevon, QStyle::SP_ArrowDown);
@@ -63,7 +67,7 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     QMenu* velmora = bar->addMenu(U("Velmora"));
     velmora->addAction(view.aFrissit);
     velmora->addSeparator();
-    velmora->addAction(commands->aTorol);
+    velmora->addActions({entry.aUj, entry.aSzerkeszt, commands->aTorol});
     velmora->addSeparator();
     velmora->addAction(window.aBezar);
 
@@ -128,7 +132,7 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     szures->setMenu(filters);
     large->addWidget(szures);
     large->addSeparator();
-    large->addAction(commands->aTorol);
+    large->addActions({entry.aUj, entry.aSzerkeszt, commands->aTorol});
     large->addSeparator();
     large->addAction(commands->aFigyelmeztet);
     large->addSeparator();
@@ -138,7 +142,7 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
 
     QTableView* grid = view.DBGrid1();
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grid->addAction(commands->aTorol);
+    grid->addActions({entry.aUj, entry.aSzerkeszt, commands->aTorol});
     auto* separator = new QAction(grid);
     separator->setSeparator(true);
     grid->addAction(separator);

@@ -210,7 +210,7 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     ASSERT_EQ(Layout(menus),
               (QStringList{U("Velmora"), U("Keresés"), U("Nézet"), U("Törzsadatok"), U("Eszközök")}));
     EXPECT_EQ(Layout(menus[0]->menu()->actions()),
-              (QStringList{U("Frissít"), U("|"), U("Töröl"), U("|"), U("Bezár")}));
+              (QStringList{U("Frissít"), U("|"), U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Bezár")}));
     EXPECT_EQ(Layout(menus[4]->menu()->actions()), (QStringList{U("Figyelm."), U("Import")}));
     EXPECT_EQ(Layout(menus[1]->menu()->actions()),
               (QStringList{U("Nincs szűrés"), U("|"), U("Csak a mai nap"), U("Időszak"), U("|"), U("Csak függő"),
@@ -235,11 +235,11 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     // Entry commands, then the three status actions named after the status rows, then merging.
     QStringList large = Layout(bars[1]->actions());
     large.removeFirst();  // the "Szűrés" drop-down button
-    EXPECT_EQ(large, (QStringList{U("|"), U("Töröl"), U("|"), U("Figyelm."), U("|"),
+    EXPECT_EQ(large, (QStringList{U("|"), U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Figyelm."), U("|"),
                                   window.Register()->aStatusz1->text(), window.Register()->aStatusz2->text(),
                                   window.Register()->aStatusz3->text(), U("|"), U("Összevon")}));
     EXPECT_EQ(Layout(window.Register()->DBGrid1()->actions()),
-              (QStringList{U("Töröl"), U("|"), U("Összevon"), U("|"), U("Bezár")}));
+              (QStringList{U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Összevon"), U("|"), U("Bezár")}));
 }
 
 TEST_F(MainWindow, HintsGoToTheMiddleStatusPanel) {
@@ -380,4 +380,37 @@ TEST_F(MainWindow, MasterDataCommandsOpenTheirListsInBrowseMode) {
         EXPECT_FALSE(shown.isEmpty());
         EXPECT_GT(rows, 0) << "the demo's rows are listed";
     }
+}
+
+TEST_F(MainWindow, NewAndEditTestTheirRightsAndOpenTheEntryEditor) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    auto* aUj = window.findChild<QAction*>(QStringLiteral("aUj"));
+    auto* aSzerkeszt = window.findChild<QAction*>(QStringLiteral("aSzerkeszt"));
+    ASSERT_NE(aUj, nullptr);
+    ASSERT_NE(aSzerkeszt, nullptr);
+    EXPECT_EQ(aUj->shortcut(), QKeySequence(Qt::Key_Insert));
+    EXPECT_EQ(aSzerkeszt->shortcut(), QKeySequence(Qt::Key_F2));
+
+    // Without the rights: the refusal and nothing else.
+    AppState.canins = false;
+    AppState.canedit = false;
+    DialogSeam::Reset();
+    aUj->trigger();
+    aSzerkeszt->trigger();
+    ASSERT_EQ(DialogSeam::Records().size(), 2u);
+    for (const auto& record : DialogSeam::Records()) EXPECT_EQ(record.text, U("Nincs jogosultság a művelethez."));
+
+    // With the right, "Szerkeszt" opens the editor on the entry under the cursor.
+    AppState.canedit = true;
+    DialogSeam::Reset();
+    QString caption;
+    DialogSeam::QueueAnswer([&caption](QDialog& dialog) {
+        caption = dialog.windowTitle();
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    aSzerkeszt->trigger();
+    EXPECT_EQ(caption, U("Szerkesztés"));
+    AppState.canins = true;
 }
