@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "DialogBehaviour.h"
 #include "SaneDevice.h"
 #include "ScanSession.h"
 #include "UiText.h"
@@ -49,6 +50,7 @@ Tfrm_Scan::Tfrm_Scan(ScanSession& session, const std::vector<SaneDeviceInfo>& de
     layout->addWidget(buttons);
 
     buildOptions();
+    DialogBehaviour::Install(this);
 }
 
 void Tfrm_Scan::deviceChosen(int index) {
