@@ -228,9 +228,9 @@ TEST_F(EntryEditorTest, DuplicateInvoiceNumberIsAskedOnlyForNewEntriesViaOk) {
     });
     const int id = EditEntry(-1, 0);
     ASSERT_GT(id, 0);
-    ASSERT_GE(DialogSeam::Records().size(), 5u);
-    EXPECT_EQ(DialogSeam::Records()[3].text, QString::fromUtf8("Ez a számlaszám már korábban létezett. Folytatod?"));
-    EXPECT_EQ(DialogSeam::Records()[3].caption, QString::fromUtf8("Megerősítés"));
+    ASSERT_EQ(DialogSeam::Records().size(), 5u) << "partner, clerk, the question twice, the editor";
+    EXPECT_EQ(DialogSeam::Records()[2].text, QString::fromUtf8("Ez a számlaszám már korábban létezett. Folytatod?"));
+    EXPECT_EQ(DialogSeam::Records()[2].caption, QString::fromUtf8("Megerősítés"));
     EXPECT_EQ(Count("iktato"), entries + 1);
 
     // Ctrl+Enter saves a new entry without the question.
@@ -300,6 +300,25 @@ TEST_F(EntryEditorTest, RefusedSaveKeepsTheWindowAndTypedValues) {
     EXPECT_EQ(Count("iktnaplo"), logRows + 1);
     EXPECT_EQ(Scalar("SELECT CONCAT(szamlaszam, megjegyzes) FROM iktato WHERE iktato = " + std::to_string(id)),
               "X-9szabad");
+}
+
+TEST_F(EntryEditorTest, ProposedNumberTakenMeanwhileIsRenumberedAndTold) {
+    const int proposed = NextNumberOfThisYear();
+    QueueClient(3);
+    QueueClerk(2);
+    QueueEditor([&](Tfrm_Szerkeszt& w) {
+        // Another workstation saves an entry while this editor is open.
+        RunSqlText(db_->Name(), "INSERT INTO iktato (iktato, iktatoszam, alszam, datum) VALUES (9000, " +
+                                    std::to_string(proposed) + ", 1, CURDATE())");
+        DialogSeam::QueueButton(QMessageBox::Ok);
+        w.btnOk->click();
+    });
+    const int id = EditEntry(-1, 0);
+    EXPECT_EQ(id, 9001);
+    EXPECT_EQ(Scalar("SELECT iktatoszam FROM iktato WHERE iktato = 9001"), std::to_string(proposed + 1));
+    ASSERT_EQ(DialogSeam::Records().size(), 4u);
+    EXPECT_TRUE(DialogSeam::Records()[2].text.contains(QString::number(proposed + 1)))
+        << DialogSeam::Records()[2].text.toStdString();
 }
 
 TEST_F(EntryEditorTest, NewEntriesLoopsUntilCancelled) {
