@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "AppState.h"
+#include "AttachmentViewer.h"
 #include "CommandRunner.h"
 #include "EntryEditing.h"
 #include "RegisterView.h"
@@ -46,13 +47,21 @@ void EditCurrentEntry(RegisterView& view, QWidget* owner) {
     view.RefreshTotals();
 }
 
+void ViewCurrentAttachment(RegisterView& view, QWidget* owner) {
+    TmySQLQuery& tbl = view.Tbl();
+    if (!tbl.Active() || tbl.IsEmpty()) return;
+    ViewAttachment(tbl.Field("filenev").AsString(), tbl.Field("origfilenev").AsString(), owner);
+}
+
 }  // namespace
 
 EntryActions CreateEntryActions(RegisterView& view, QWidget* owner) {
     EntryActions a;
     a.aUj = MakeAction(view, owner, "aUj", "Új", QKeySequence(Qt::Key_Insert));
     a.aSzerkeszt = MakeAction(view, owner, "aSzerkeszt", "Szerkeszt", QKeySequence(Qt::Key_F2));
+    a.aMegnez = MakeAction(view, owner, "aMegnez", "Megnéz", QKeySequence(Qt::CTRL | Qt::Key_M));
     ConnectCommand(a.aUj, owner, [&view, owner] { NewEntry(view, owner); });
+    ConnectCommand(a.aMegnez, owner, [&view, owner] { ViewCurrentAttachment(view, owner); });
     ConnectCommand(a.aSzerkeszt, owner, [&view, owner] { EditCurrentEntry(view, owner); });
     QObject::connect(&view, &RegisterView::entryActivated, a.aSzerkeszt, &QAction::trigger);
     return a;

@@ -58,6 +58,7 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     const EntryActions entry = CreateEntryActions(view, &window);
     GiveIcon(entry.aUj, QStyle::SP_FileIcon);
     GiveIcon(entry.aSzerkeszt, QStyle::SP_FileDialogDetailedView);
+    GiveIcon(entry.aMegnez, QStyle::SP_FileDialogContentsView);
     GiveIcon(commands->aTorol, QStyle::SP_TrashIcon);
     GiveIcon(commands->aFigyelmeztet, QStyle::SP_MessageBoxWarning);
     GiveIcon(commands->aOsszevon, QStyle::SP_ArrowDown);
@@ -137,6 +138,8 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     large->addAction(commands->aFigyelmeztet);
     large->addSeparator();
     large->addActions({view.aStatusz1, view.aStatusz2, view.aStatusz3});
+    large->addSeparator();
+    large->addAction(entry.aMegnez);
     large->addSeparator();
     large->addAction(commands->aOsszevon);
 

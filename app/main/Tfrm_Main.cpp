@@ -12,11 +12,13 @@
 #include <filesystem>
 
 #include "AppColors.h"
+#include "AttachmentFtp.h"
 #include "AppState.h"
 #include "CodePage.h"
 #include "CommandRunner.h"
 #include "ConnectionString.h"
 #include "DbHelpers.h"
+#include "FtpTransfer.h"
 #include "FormPosition.h"
 #include "IniFile.h"
 #include "MainConnection.h"
@@ -49,6 +51,9 @@ constexpr int kMaxFontSize = 10;
 Tfrm_Main::Tfrm_Main(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frm_Main"));
     setWindowTitle(QApplication::applicationName());
+    // The attachment store reaches the FTP server through the transfer
+    // routines of the administration subsystem, which sits above it.
+    SetAttachmentFtp({FtpUpload, FtpDownload});
     ConfigureMainConnection(database_);
     qryTmp_.SetDatabase(&database_);
     register_ = new RegisterView(database_, this);

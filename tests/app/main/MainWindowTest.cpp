@@ -237,7 +237,8 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     large.removeFirst();  // the "Szűrés" drop-down button
     EXPECT_EQ(large, (QStringList{U("|"), U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Figyelm."), U("|"),
                                   window.Register()->aStatusz1->text(), window.Register()->aStatusz2->text(),
-                                  window.Register()->aStatusz3->text(), U("|"), U("Összevon")}));
+                                  window.Register()->aStatusz3->text(), U("|"), U("Megnéz"), U("|"),
+                                  U("Összevon")}));
     EXPECT_EQ(Layout(window.Register()->DBGrid1()->actions()),
               (QStringList{U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Összevon"), U("|"), U("Bezár")}));
 }
