@@ -89,18 +89,9 @@ int DataSetModel::ColumnOfField(const std::string& fieldName) const {
     return -1;
 }
 
-void DataSetModel::SetDisplayFormat(const std::string& fieldName, const std::string& format) {
-    if (format.empty())
-        displayFormats_.erase(LowerAscii(fieldName));
-    else
-        displayFormats_[LowerAscii(fieldName)] = format;
+void DataSetModel::FormatsChanged() {
     if (rowCount_ > 0 && !columns_.empty())
         emit dataChanged(index(0, 0), index(rowCount_ - 1, columnCount() - 1), {Qt::DisplayRole});
-}
-
-std::string DataSetModel::DisplayFormat(const std::string& fieldName) const {
-    auto it = displayFormats_.find(LowerAscii(fieldName));
-    return it == displayFormats_.end() ? std::string() : it->second;
 }
 
 void DataSetModel::SetColumnColor(int column, const QColor& color) {
@@ -146,7 +137,7 @@ std::string DataSetModel::DisplayText(int row, int column) const {
     const Variant value = FieldValue(row, static_cast<size_t>(field));
     if (value.IsNull()) return {};
     if (value.kind() == Variant::Kind::Float) {
-        const std::string format = DisplayFormat(columns_[static_cast<size_t>(column)].FieldName);
+        const std::string& format = formats_.DisplayFormat(columns_[static_cast<size_t>(column)].FieldName);
         if (!format.empty()) return FormatFloat(format, value.AsFloat());
     }
     return value.AsString();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "GridColumn.h"
+#include "TFieldFormats.h"
 #include "TmySQLDataSet.h"
 #include "Variant.h"
 
@@ -46,9 +47,11 @@ public:
     // Position of the column showing fieldName (ASCII case ignored); -1 none.
     int ColumnOfField(const std::string& fieldName) const;
 
-    // Display format (FormatFloat) of a floating-point field; "" removes it.
-    void SetDisplayFormat(const std::string& fieldName, const std::string& format);
-    std::string DisplayFormat(const std::string& fieldName) const;
+    // Display formats (FormatFloat) of the floating-point fields, filled by
+    // ApplyNumberFormats or by hand; FormatsChanged repaints after a change.
+    TFieldFormats& Formats() { return formats_; }
+    const TFieldFormats& Formats() const { return formats_; }
+    void FormatsChanged();
 
     // Column colours: every column starts with no colour of its own (the
     // grid's normal base); MarkSortColumn gives one the sort colour.
@@ -107,7 +110,7 @@ private:
     std::vector<GridColumn> columns_;
     std::vector<int> columnFields_;  // dataset field index of each column, -1 none
     std::vector<QColor> columnColors_;
-    std::map<std::string, std::string> displayFormats_;  // lower-case field name -> format
+    TFieldFormats formats_;
     RowColorRule rowColorRule_;
     int rowCount_ = 0;
 };

@@ -64,8 +64,6 @@ std::vector<GridColumn> GridColumns(bool statusWorkflow) {
 struct RegisterView::Private {
     TmySQLQuery tbl{"Tbl"};
     TmySQLQuery qryOssz{"QryOssz"};
-    TFieldFormats tblFormats;
-    TFieldFormats osszFormats;
     bool numberFormats = false;  // ApplyNumberFormats was asked for
     RegisterQuery query;
     std::string sortColumn = "iktatoaz";
@@ -481,14 +479,13 @@ void RegisterView::ApplyNumberFormats() {
 }
 
 void RegisterView::ApplyFormatsToModels() {
-    const auto apply = [](TmySQLQuery& query, TFieldFormats& formats, DataSetModel& model) {
+    const auto apply = [](TmySQLQuery& query, DataSetModel& model) {
         if (!query.Active()) return;
-        ::ApplyNumberFormats(query, formats);
-        for (const TmySQLField& field : query.Fields())
-            if (field.DataType == TFieldType::ftFloat) model.SetDisplayFormat(field.Name, formats.DisplayFormat(field.Name));
+        ::ApplyNumberFormats(query, model.Formats());
+        model.FormatsChanged();
     };
-    apply(d->tbl, d->tblFormats, *d->model);
-    apply(d->qryOssz, d->osszFormats, *d->totals->Model());
+    apply(d->tbl, *d->model);
+    apply(d->qryOssz, *d->totals->Model());
 }
 
 void RegisterView::SetTotalsVisible(bool visible) {
@@ -502,7 +499,7 @@ void RegisterView::SetTotalsVisible(bool visible) {
 
 TmySQLQuery& RegisterView::Tbl() { return d->tbl; }
 TmySQLQuery& RegisterView::QryOssz() { return d->qryOssz; }
-const TFieldFormats& RegisterView::TblFormats() const { return d->tblFormats; }
+const TFieldFormats& RegisterView::TblFormats() const { return d->model->Formats(); }
 QTableView* RegisterView::DBGrid1() const { return d->grid; }
 QTableView* RegisterView::DBGrid2() const { return d->totals->DBGrid2(); }
 QLineEdit* RegisterView::SearchBox() const { return d->searchBox; }

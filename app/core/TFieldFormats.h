@@ -1,7 +1,8 @@
 #pragma once
 // Tags and display formats of a dataset's fields, kept beside the dataset by
 // the window that shows it (the datasets have neither). A field without an
-// entry has tag 0 and no display format (its plain display text).
+// entry has tag 0 and no display format (its plain display text). Field
+// names compare without regard to ASCII case, as the server's do.
 #include <map>
 #include <string>
 
@@ -19,6 +20,7 @@ public:
     std::string DisplayText(const TField& field) const;
 
 private:
+    static std::string Key(const std::string& fieldName);
     struct Entry {
         int tag = 0;
         std::string format;

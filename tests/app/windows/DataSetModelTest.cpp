@@ -74,7 +74,7 @@ TEST_F(DataSetModelTest, FollowsOpenRefreshSortFilterAndClose) {
 }
 
 TEST_F(DataSetModelTest, CellTextsTitlesAndAlignment) {
-    model_.SetDisplayFormat("AR", "### ### ##0.00");
+    model_.Formats().SetDisplayFormat("AR", "### ### ##0.00");
     query_.Open();
     const struct {
         int row;
@@ -94,7 +94,8 @@ TEST_F(DataSetModelTest, CellTextsTitlesAndAlignment) {
         EXPECT_EQ(Cell(r.row, 2), QString::fromUtf8(r.day));
         EXPECT_EQ(Cell(r.row, 3), QString());  // a column without a field stays empty
     }
-    model_.SetDisplayFormat("ar", "");
+    model_.Formats().SetDisplayFormat("ar", "");  // field names ignore case
+    model_.FormatsChanged();
     EXPECT_EQ(Cell(0, 1), "1234567,891");
 
     EXPECT_EQ(model_.headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Szín"));
