@@ -4,14 +4,7 @@
 #include <string>
 #include <vector>
 
-struct BenchConnection {
-    std::string host;
-    unsigned port = 3306;
-    std::string user;
-    std::string password;
-    std::string database;
-    bool compress = false;
-};
+#include "BenchConnection.h"
 
 struct BenchResult {
     std::vector<double> openMs;   // one per repetition

@@ -26,24 +26,6 @@
 
 namespace {
 
-BenchConnection ReadCnf(const std::string& path, const std::string& database) {
-    BenchConnection c;
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (key == "host") c.host = value;
-        if (key == "port") c.port = static_cast<unsigned>(std::stoul(value));
-        if (key == "user") c.user = value;
-        if (key == "password") c.password = value;
-    }
-    c.database = database;
-    return c;
-}
-
 std::string Run(const std::string& command) {
     std::string out;
     FILE* p = popen(command.c_str(), "r");
@@ -64,7 +46,7 @@ double Median(std::vector<double> v) {
 int Child(int argc, char** argv) {
     // --child VARIANT CNF DATABASE COMPRESS REPS EXTRAS
     if (argc < 8) return 2;
-    BenchConnection c = ReadCnf(argv[3], argv[4]);
+    BenchConnection c = ReadClientCnf(argv[3], argv[4]);
     c.compress = std::string(argv[5]) == "1";
     try {
         const BenchResult r = RunVariant(argv[2], c, std::atoi(argv[6]), std::string(argv[7]) == "1");

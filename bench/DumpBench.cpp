@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchConnection.h"
 #include "DatabaseDump.h"
 #include "TmySQLDatabase.h"
 #include "TmySQLTable.h"
@@ -30,28 +31,6 @@ struct Settings {
     int size = 100000;
     int reps = 5;
 };
-
-struct Server {
-    std::string host, user, password;
-    unsigned port = 3306;
-};
-
-Server ReadCnf(const std::string& path) {
-    Server s;
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
-        if (key == "host") s.host = value;
-        if (key == "port") s.port = static_cast<unsigned>(std::stoul(value));
-        if (key == "user") s.user = value;
-        if (key == "password") s.password = value;
-    }
-    return s;
-}
 
 std::string Quote(const std::string& text) {
     std::string out = "'";
@@ -81,7 +60,7 @@ bool DatabaseExists(const Settings& s) {
     return pclose(p) == 0 && read && std::atoi(buf) > 0;
 }
 
-double ProgramDump(const Settings& s, const Server& server, bool compress, const std::string& file) {
+double ProgramDump(const Settings& s, const BenchConnection& server, bool compress, const std::string& file) {
     TmySQLDatabase db("Db1");
     db.SetHost(server.host);
     db.SetPort(server.port);
@@ -121,7 +100,7 @@ int Main(int argc, char** argv) {
         else if (option == "--database") s.database = argv[i + 1];
     }
     if (s.database.empty()) s.database = "velmora_bench_" + std::to_string(s.size);
-    const Server server = ReadCnf(s.cnf);
+    const BenchConnection server = ReadClientCnf(s.cnf, "");
     if (!DatabaseExists(s)) {
         std::cout << "building " << s.database << " (" << s.size << " entries)..." << std::endl;
         const std::string cmd = std::string(VELMORA_SOURCE_DIR) + "/scripts/load-large-data.sh " + Quote(s.cnf) +

@@ -585,9 +585,7 @@ void TmySQLDataSet::PostInsert() {
     std::string statement;
     if (allow) {
         const TmySQLStatementBuilder builder = Builder();
-        TmySQLRowWriter writer(
-            fields_, builder, TargetTable(), [this](const TmySQLField& f) { return SqlFieldName(f); },
-            [this](const std::string& n) { return SqlFieldAllowed(n); });
+        const TmySQLRowWriter writer = RowWriter(builder);
         statement = writer.Insert(buffer_);
     }
     if (statement.empty()) {
@@ -616,9 +614,7 @@ void TmySQLDataSet::PostEdit() {
     std::string statement;
     if (allow) {
         const TmySQLStatementBuilder builder = Builder();
-        TmySQLRowWriter writer(
-            fields_, builder, TargetTable(), [this](const TmySQLField& f) { return SqlFieldName(f); },
-            [this](const std::string& n) { return SqlFieldAllowed(n); });
+        const TmySQLRowWriter writer = RowWriter(builder);
         statement = writer.Update(buffer_, HeldRowValues(buffer_.OldRow), KeyColumns());
     }
     if (statement.empty()) {
@@ -698,9 +694,7 @@ void TmySQLDataSet::Delete() {
         const int64_t row = state_ == TDataSetState::dsEdit ? buffer_.OldRow : CurrentRow();
         if (allow) {
             const TmySQLStatementBuilder builder = Builder();
-            TmySQLRowWriter writer(
-                fields_, builder, TargetTable(), [this](const TmySQLField& f) { return SqlFieldName(f); },
-                [this](const std::string& n) { return SqlFieldAllowed(n); });
+            const TmySQLRowWriter writer = RowWriter(builder);
             const std::string statement = writer.Delete(HeldRowValues(row), KeyColumns());
             const int rowNumber = RowNumber();
             ExecuteWrite(statement, nullptr);
@@ -735,4 +729,10 @@ Variant TmySQLDataSet::ValueAt(int row, size_t fieldIndex) const {
     const TmySQLRowStore& rows = native_->Rows();
     if (rows.IsNull(held, column)) return {};
     return field.ValueFromText(rows.Value(held, column));
+}
+
+TmySQLRowWriter TmySQLDataSet::RowWriter(const TmySQLStatementBuilder& builder) const {
+    return TmySQLRowWriter(
+        fields_, builder, TargetTable(), [this](const TmySQLField& f) { return SqlFieldName(f); },
+        [this](const std::string& n) { return SqlFieldAllowed(n); });
 }

@@ -21,6 +21,7 @@
 #include "Variant.h"
 
 class TmySQLDatabase;
+class TmySQLRowWriter;
 class TmySQLStatementBuilder;
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -196,6 +197,9 @@ private:
     bool RowMatches(uint32_t row, const std::vector<int>& columns, const std::vector<Variant>& values,
                     TLocateOptions options) const;
     TmySQLStatementBuilder Builder() const;
+    // The statement writer over this dataset's columns and target table; the
+    // builder must outlive it.
+    TmySQLRowWriter RowWriter(const TmySQLStatementBuilder& builder) const;
     void Notify(const TDataSetNotifyEvent& event) { if (event) event(*this); }
 
     std::string name_;
