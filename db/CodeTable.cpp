@@ -87,6 +87,19 @@ TCodeTableMap BuildCodeTableMap(TCodeTable from, TCodeTable to) {
     return map;
 }
 
+TCodeTableGaps BuildCodeTableGaps(TCodeTable from, TCodeTable to) {
+    TCodeTableGaps gaps{};
+    if (from == to || from == ctNone || to == ctNone) return gaps;
+    for (unsigned b = 128; b < 256; ++b) {
+        const unsigned codePoint = CodeTableCodePoint(from, static_cast<unsigned char>(b));
+        bool found = codePoint != 0 && codePoint < 128;
+        for (unsigned t = 128; !found && codePoint != 0 && t < 256; ++t)
+            found = CodeTableCodePoint(to, static_cast<unsigned char>(t)) == codePoint;
+        gaps[b] = !found;
+    }
+    return gaps;
+}
+
 bool IsIdentityMap(const TCodeTableMap& map) {
     for (unsigned b = 0; b < 256; ++b) {
         if (map[b] != b) return false;

@@ -50,6 +50,11 @@ unsigned CodeTableCodePoint(TCodeTable table, unsigned char b);
 // are the same or either is ctNone).
 TCodeTableMap BuildCodeTableMap(TCodeTable from, TCodeTable to);
 bool IsIdentityMap(const TCodeTableMap& map);
+// The bytes of table `from` that have no character in table `to` (nothing
+// when the tables are the same or either is ctNone). Bytes below 128 always
+// have one.
+using TCodeTableGaps = std::array<bool, 256>;
+TCodeTableGaps BuildCodeTableGaps(TCodeTable from, TCodeTable to);
 void ApplyCodeTableMap(const TCodeTableMap& map, char* data, std::size_t length);
 void ApplyCodeTableMap(const TCodeTableMap& map, std::string& text);
 

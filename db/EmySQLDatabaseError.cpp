@@ -60,3 +60,10 @@ std::string EmySQLDatabaseError::FormatMessage(int engineCode, unsigned serverEr
     return "DBI Error Code: (" + std::to_string(engineCode) + ")\r\n" + errorText + " \r\n" +
            EngineErrorText(engineCode);
 }
+
+// Windows-1250 bytes: "A(z) "X" karakter nem tárolható az adatbázisban ..."
+ETextNotStorable::ETextNotStorable(char character)
+    : EDatabaseError(std::string("A(z) \"") + character +
+                     "\" karakter nem t\xE1rolhat\xF3 az adatb\xE1zisban, mert annak k\xF3" "dlapja (latin2) nem "
+                     "tartalmazza. K\xE9rem, cser\xE9lje le vagy t\xF6r\xF6lje, majd mentse \xFAjra."),
+      character_(character) {}

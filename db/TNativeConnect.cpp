@@ -31,6 +31,14 @@ constexpr const char* kOutOfMemoryText = "Client run out of memory";
 
 unsigned ReadWriteTimeoutFor(unsigned connectTimeout) { return std::max(60u, connectTimeout * 10); }
 
+// Every literal the program builds escapes quotes with a backslash, which a
+// server in NO_BACKSLASH_ESCAPES mode would take as a plain character: a quote
+// in a value would end the literal. Each session (the first and every
+// re-opened one) drops that mode before any statement of ours runs.
+constexpr const char* kSessionInit =
+    "SET SESSION sql_mode = TRIM(BOTH ',' FROM REPLACE(CONCAT(',', @@SESSION.sql_mode, ','), "
+    "',NO_BACKSLASH_ESCAPES,', ','))";
+
 }  // namespace
 
 TNativeConnect::TNativeConnect(const TNameValueList& params, TConnectOptions options, std::string sslKey,
@@ -44,13 +52,16 @@ TNativeConnect::TNativeConnect(const TNameValueList& params, TConnectOptions opt
     if (host_.empty()) host_ = "localhost";
     timeout_ = NumberOr(NameValue(params, "TIMEOUT"), 30);
     maxAllowedPackedSize_ = NumberOr(NameValue(params, "MaxAllowedPackedSize"), 16);
+    multiStatements_ = NumberOr(NameValue(params, "MultiStatements"), 0) != 0;
     currentDatabase_ = databaseName_;
 }
 
 TNativeConnect::~TNativeConnect() = default;
 
 unsigned long TNativeConnect::ClientFlags() const {
-    return options_.ClientFlags() | CLIENT_MULTI_STATEMENTS | CLIENT_MULTI_RESULTS;
+    // Several statements in one request only where a feature asks for them;
+    // results of stored procedures always.
+    return options_.ClientFlags() | (multiStatements_ ? CLIENT_MULTI_STATEMENTS : 0) | CLIENT_MULTI_RESULTS;
 }
 
 TNativeConnect::Handle_t TNativeConnect::OpenHandle(const std::string& database) {
@@ -75,6 +86,7 @@ TNativeConnect::Handle_t TNativeConnect::OpenHandle(const std::string& database)
     mysql_optionsv(h, MYSQL_OPT_MAX_ALLOWED_PACKET, &maxPacket);
     mysql_optionsv(h, MYSQL_OPT_RECONNECT, &libraryReconnect);
     mysql_optionsv(h, MYSQL_OPT_PROTOCOL, &protocol);
+    mysql_optionsv(h, MYSQL_INIT_COMMAND, kSessionInit);
     if (options_.Contains(coCompress)) mysql_optionsv(h, MYSQL_OPT_COMPRESS, nullptr);
     if (options_.Contains(coSSL)) {
         mysql_ssl_set(h, sslKey_.empty() ? nullptr : sslKey_.c_str(), sslCert_.empty() ? nullptr : sslCert_.c_str(),

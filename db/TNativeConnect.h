@@ -24,7 +24,8 @@ class TNativeConnect {
 public:
     // Reads "UID", "PWD", "DatabaseName", "Port" (3306 when missing or not a
     // number), "Host" ("localhost" when empty), "TIMEOUT" (30) and
-    // "MaxAllowedPackedSize" (16, megabytes) from params.
+    // "MaxAllowedPackedSize" (16, megabytes) and "MultiStatements" (0: one
+    // statement per request) from params.
     TNativeConnect(const TNameValueList& params, TConnectOptions options, std::string sslKey = {},
                    std::string sslCert = {});
     ~TNativeConnect();
@@ -95,6 +96,7 @@ private:
     std::string databaseName_;
     unsigned timeout_ = 30;
     unsigned maxAllowedPackedSize_ = 16;
+    bool multiStatements_ = false;
     TConnectOptions options_;
     std::string sslKey_;
     std::string sslCert_;

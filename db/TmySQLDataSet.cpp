@@ -76,7 +76,7 @@ void TmySQLDataSet::CheckActive() const {
 
 std::string TmySQLDataSet::QuoteName(const std::string& name) const {
     const int version = database_ ? database_->ServerVersionNumber() : 0;
-    return TmySQLStatementBuilder(static_cast<unsigned long>(version), nullptr).QuoteName(name);
+    return TmySQLStatementBuilder(static_cast<unsigned long>(version)).QuoteName(name);
 }
 
 std::string TmySQLDataSet::SqlFieldName(const TmySQLField& field) const {
@@ -84,8 +84,7 @@ std::string TmySQLDataSet::SqlFieldName(const TmySQLField& field) const {
 }
 
 TmySQLStatementBuilder TmySQLDataSet::Builder() const {
-    return TmySQLStatementBuilder(static_cast<unsigned long>(database_->ServerVersionNumber()),
-                                  convertsOut_ ? &toDatabase_ : nullptr);
+    return TmySQLStatementBuilder(static_cast<unsigned long>(database_->ServerVersionNumber()));
 }
 
 const TmySQLIndexes& TmySQLDataSet::Indexes() const {
@@ -112,10 +111,6 @@ void TmySQLDataSet::Open() {
         fields_.Clear();
         throw;
     }
-    const TCodeTableMap out = BuildCodeTableMap(native_->Engine().ClientCodeTable(),
-                                                native_->Engine().DatabaseCodeTable());
-    convertsOut_ = !IsIdentityMap(out);
-    toDatabase_ = out;
     state_ = TDataSetState::dsBrowse;
     ApplyOrder();
     Notify(AfterOpen);

@@ -226,6 +226,4 @@ private:
     std::string sortFieldNames_;
     std::vector<TSortEntry> sortEntries_;
     TmySQLRowBuffer buffer_;
-    TmySQLRowStore::CodeTable toDatabase_{};  // client -> database text
-    bool convertsOut_ = false;
 };

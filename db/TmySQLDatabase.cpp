@@ -225,6 +225,13 @@ void TmySQLDatabase::SetConnectionTimeout(unsigned value) {
     SetNameValue(params_, "TIMEOUT", std::to_string(value));
 }
 
+void TmySQLDatabase::SetMultiStatements(bool value) {
+    if (value == multiStatements_) return;
+    RequireClosedOrSame(false);
+    multiStatements_ = value;
+    SetNameValue(params_, "MultiStatements", value ? "1" : "0");
+}
+
 void TmySQLDatabase::SetParams(const TNameValueList& value) {
     if (value == params_) return;
     RequireClosedOrSame(false);

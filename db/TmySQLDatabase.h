@@ -60,6 +60,10 @@ public:
     void SetMaxAllowedPackedSize(unsigned value);
     unsigned ConnectionTimeout() const { return connectionTimeout_; }
     void SetConnectionTimeout(unsigned value);
+    // Several statements in one request (a script); off by default, so a
+    // statement the program builds can never carry a second one.
+    bool MultiStatements() const { return multiStatements_; }
+    void SetMultiStatements(bool value);
     const TNameValueList& Params() const { return params_; }
     // Writing Params does not change the properties.
     void SetParams(const TNameValueList& value);
@@ -167,6 +171,7 @@ private:
     unsigned port_ = 3306;
     std::string host_;
     unsigned maxAllowedPackedSize_ = 16;
+    bool multiStatements_ = false;
     unsigned connectionTimeout_ = 30;
     TNameValueList params_{"Port=3306", "TIMEOUT=30"};
     bool readOnly_ = false;

@@ -35,6 +35,7 @@ void TmySQLEngine::Attach(TNativeConnect* connection, bool multiThreaded) {
     const TCodeTable database = connection ? connection->DatabaseCodeTable() : ctNone;
     toClient_ = BuildCodeTableMap(database, ClientCodeTable());
     toDatabase_ = BuildCodeTableMap(ClientCodeTable(), database);
+    notStorable_ = BuildCodeTableGaps(ClientCodeTable(), database);
     converts_ = !IsIdentityMap(toClient_) || !IsIdentityMap(toDatabase_);
 }
 
@@ -62,7 +63,11 @@ void TmySQLEngine::Execute(std::string_view sql) {
     // with "commands out of sync".
     MYSQL* handle = connection.Handle();
     if (handle && (handle->status == MYSQL_STATUS_GET_RESULT || mysql_more_results(handle))) DiscardResults();
-    if (!connection.Query(sql)) RaiseServerError();
+    if (!converts_) {
+        if (!connection.Query(sql)) RaiseServerError();
+        return;
+    }
+    if (!connection.Query(ToDatabaseText(sql))) RaiseServerError();
 }
 
 TmySQLResult TmySQLEngine::StoreResult() {
@@ -145,7 +150,13 @@ std::string TmySQLEngine::ToClientText(std::string_view databaseText) const {
 
 std::string TmySQLEngine::ToDatabaseText(std::string_view clientText) const {
     std::string text(clientText);
-    if (converts_) ApplyCodeTableMap(toDatabase_, text);
+    if (!converts_) return text;
+    for (char& c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 128) continue;
+        if (notStorable_[b]) throw ETextNotStorable(c);
+        c = static_cast<char>(toDatabase_[b]);
+    }
     return text;
 }
 
@@ -169,7 +180,7 @@ void TmySQLEngine::RaiseError(int engineCode, const std::string& text) {
 void TmySQLEngine::RaiseServerError() {
     lastErrorCode_ = EngineError::ServerFailure;
     lastServerErrorNumber_ = connection_ ? connection_->ErrorNumber() : 0;
-    lastErrorText_ = connection_ ? connection_->ErrorText() : std::string();
+    lastErrorText_ = connection_ ? ToClientText(connection_->ErrorText()) : std::string();
     if (connection_) {
         connection_->NoteFailure();
         // A failed statement ends its request; anything still queued behind

@@ -50,8 +50,11 @@ public:
     // (re-entrant, so a holder may call the engine freely).
     std::unique_lock<std::recursive_mutex> LockRequests();
 
-    // Sends sql as one request; raises EmySQLDatabaseError on failure (the
-    // results of statements before a failing one are already read and dropped).
+    // Sends sql (program text) as one request, converted to the database code
+    // table on the way; raises ETextNotStorable, before anything is sent, when
+    // it holds a character that code table cannot store, and
+    // EmySQLDatabaseError on failure (the results of statements before a
+    // failing one are already read and dropped).
     void Execute(std::string_view sql);
     // The result set of the current statement, read in full; an empty
     // TmySQLResult when the statement returns none.
@@ -82,6 +85,8 @@ public:
     TCodeTable ClientCodeTable() const { return ClientCodeTableOfProgram(); }
     bool ConvertsText() const { return converts_; }
     std::string ToClientText(std::string_view databaseText) const;
+    // The one conversion of a statement text on its way out; raises
+    // ETextNotStorable for a character the database cannot store.
     std::string ToDatabaseText(std::string_view clientText) const;
     void ToClientInPlace(char* data, std::size_t length) const;
 
@@ -104,6 +109,7 @@ private:
     bool multiThreaded_ = false;
     TCodeTableMap toClient_{};
     TCodeTableMap toDatabase_{};
+    TCodeTableGaps notStorable_{};
     bool converts_ = false;
     int lastErrorCode_ = 0;
     unsigned lastServerErrorNumber_ = 0;

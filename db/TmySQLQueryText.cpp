@@ -10,39 +10,43 @@ namespace {
 
 bool IsNameChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 128; }
 
-std::string RemoveFirstBlockComment(const std::string& text) {
-    size_t from = 0;
-    for (;;) {
-        const size_t open = text.find("/*", from);
-        if (open == std::string::npos) return text;
-        if (open + 2 < text.size() && text[open + 2] == '!') {
-            from = open + 2;  // "/*!" is a version comment the server runs
+// Cuts the comments ProcessComments names out of text: the first "/* ... */"
+// (not a "/*!" version comment, which the server runs), "-- " and "#" to the
+// end of the line. Quoted text is data: a marker inside '...', "..." or
+// `...` is left alone.
+std::string RemoveComments(const std::string& text, TmySQLQueryProcessComments c) {
+    std::string out;
+    out.reserve(text.size());
+    bool blockRemoved = !c.SlashAsterisk;
+    char quote = 0;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char ch = text[i];
+        if (quote) {
+            out += ch;
+            if (ch == '\\' && quote != '`' && i + 1 < n) {
+                out += text[++i];
+            } else if (ch == quote) {
+                quote = 0;
+            }
             continue;
         }
-        const size_t close = text.find("*/", open + 2);
-        if (close == std::string::npos) return text.substr(0, open);
-        return text.substr(0, open) + text.substr(close + 2);
-    }
-}
-
-std::string RemoveLineComments(const std::string& text, TmySQLQueryProcessComments c) {
-    std::string out;
-    size_t start = 0;
-    for (;;) {
-        const size_t nl = text.find('\n', start);
-        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
-        if (c.MinusMinus) {
-            const size_t p = line.find("-- ");
-            if (p != std::string::npos) line.erase(p);
+        if (ch == '\'' || ch == '"' || ch == '`') {
+            quote = ch;
+            out += ch;
+        } else if (!blockRemoved && ch == '/' && i + 1 < n && text[i + 1] == '*' &&
+                   !(i + 2 < n && text[i + 2] == '!')) {
+            blockRemoved = true;
+            const size_t close = text.find("*/", i + 2);
+            if (close == std::string::npos) break;
+            i = close + 1;
+        } else if ((c.MinusMinus && text.compare(i, 3, "-- ") == 0) || (c.Sharp && ch == '#')) {
+            const size_t nl = text.find('\n', i);
+            if (nl == std::string::npos) break;
+            i = nl - 1;  // the line break itself is kept
+        } else {
+            out += ch;
         }
-        if (c.Sharp) {
-            const size_t p = line.find('#');
-            if (p != std::string::npos) line.erase(p);
-        }
-        out += line;
-        if (nl == std::string::npos) break;
-        out += '\n';
-        start = nl + 1;
     }
     return out;
 }
@@ -51,8 +55,7 @@ std::string RemoveLineComments(const std::string& text, TmySQLQueryProcessCommen
 
 void TmySQLQueryText::Prepare(const std::string& text, TmySQLQueryProcessComments comments,
                               bool paramCheck) {
-    std::string s = comments.SlashAsterisk ? RemoveFirstBlockComment(text) : text;
-    if (comments.MinusMinus || comments.Sharp) s = RemoveLineComments(s, comments);
+    const std::string s = RemoveComments(text, comments);
     paramNames_.clear();
     placeOffsets_.clear();
     placeParams_.clear();

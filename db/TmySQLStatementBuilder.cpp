@@ -33,18 +33,26 @@ std::string TmySQLStatementBuilder::QuoteName(const std::string& name) const {
     return "`" + name + "`";
 }
 
-std::string TmySQLStatementBuilder::TextOut(std::string_view text) const {
-    std::string r(text);
-    if (textTable_)
-        for (char& c : r) c = static_cast<char>((*textTable_)[static_cast<unsigned char>(c)]);
-    return r;
-}
-
 std::string TmySQLStatementBuilder::FloatLiteral(double value) {
     if (!std::isfinite(value)) return "0";
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
+}
+
+std::string TmySQLStatementBuilder::BinaryLiteral(std::string_view bytes) {
+    if (bytes.empty()) return "''";
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string r;
+    r.reserve(bytes.size() * 2 + 3);
+    r += "X'";
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        r += kDigits[b >> 4];
+        r += kDigits[b & 15];
+    }
+    r += '\'';
+    return r;
 }
 
 unsigned long long TmySQLStatementBuilder::SetMask(const std::vector<std::string>& members,
@@ -102,12 +110,12 @@ std::string TmySQLStatementBuilder::Literal(const TmySQLField& field, const Vari
             const std::string text = value.AsString();
             if (field.ServerLength > 0 && text.size() > field.ServerLength)
                 throw EDatabaseError("Data size exceeds maximum blob field size");
-            return quoted(Escape(field.DataType == TFieldType::ftMemo ? TextOut(text) : text));
+            return field.DataType == TFieldType::ftMemo ? quoted(Escape(text)) : BinaryLiteral(text);
         }
         case TFieldType::ftString:
             if (forInsert && field.IsSet())
                 return std::to_string(SetMask(field.EnumValues, value.AsString()));
-            return quoted(Escape(TextOut(value.AsString())));
+            return quoted(Escape(value.AsString()));
     }
     return quoted(Escape(value.AsString()));
 }

@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "TmySQLField.h"
-#include "TmySQLRowStore.h"
 #include "Variant.h"
 
 class TmySQLStatementBuilder {
 public:
-    // serverVersion decides backquoting (from 3.23.7 on); textTable converts
-    // string and memo values into the database code table (null: none).
-    TmySQLStatementBuilder(unsigned long serverVersion, const TmySQLRowStore::CodeTable* textTable)
-        : serverVersion_(serverVersion), textTable_(textTable) {}
+    // serverVersion decides backquoting (from 3.23.7 on). Text goes into the
+    // statement as program text: the engine converts the whole statement to
+    // the database code table once, on its way out.
+    explicit TmySQLStatementBuilder(unsigned long serverVersion) : serverVersion_(serverVersion) {}
 
     // NUL, TAB, LF, CR become \0 \t \n \r; quotes and backslash get a backslash.
     static std::string Escape(std::string_view text);
@@ -46,12 +45,13 @@ public:
     static unsigned long long SetMask(const std::vector<std::string>& members, std::string_view value);
     // 'n' or 'f' for false, 't' or 'y' for true, by the ENUM's two letters.
     static char BooleanLetter(const std::vector<std::string>& enumValues, bool value);
-    // General format with up to 15 significant digits and "." for decimals.
+    // The shortest text that reads back as the same double, "." for decimals,
+    // so a key condition on a float column matches the row it was read from.
     static std::string FloatLiteral(double value);
+    // Bytes as a hexadecimal literal (X'..'), which no text conversion alters;
+    // '' for none.
+    static std::string BinaryLiteral(std::string_view bytes);
 
 private:
-    std::string TextOut(std::string_view text) const;
-
     unsigned long serverVersion_;
-    const TmySQLRowStore::CodeTable* textTable_;
 };

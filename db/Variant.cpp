@@ -1,6 +1,7 @@
 #include "Variant.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +25,13 @@ std::string Trimmed(const std::string& s) {
 std::string FloatToStr(double value) {
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+    // to_chars, unlike printf, ignores the process locale (a Hungarian one
+    // would write the decimal comma itself).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    std::string s = buf;
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, written.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
@@ -94,9 +99,13 @@ double Variant::AsFloat() const {
             for (char& c : t)
                 if (c == ',') c = '.';
             if (t.empty()) CannotConvert(t, "floating point");
-            char* end = nullptr;
-            double v = std::strtod(t.c_str(), &end);
-            if (*end != '\0') CannotConvert(std::get<std::string>(value_), "floating point");
+            // from_chars reads the C form whatever the process locale says.
+            const char* begin = t.data();
+            if (*begin == '+') ++begin;
+            double v = 0;
+            const auto [ptr, ec] = std::from_chars(begin, t.data() + t.size(), v);
+            if (ec != std::errc() || ptr != t.data() + t.size())
+                CannotConvert(std::get<std::string>(value_), "floating point");
             return v;
         }
     }

@@ -1,5 +1,6 @@
 #include "FormatFloat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -94,8 +95,9 @@ Pattern ParsePattern(const std::string& section) {
 // The absolute value rounded half away from zero to `decimals` places, as
 // decimal digits, from its 15 significant digits (so 1.005 gives 1.01).
 void DecimalDigits(double value, int decimals, std::string& integerDigits, std::string& fractionDigits) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    char buf[64] = {};
+    // to_chars: the same digits as "%.14e", but never a locale's decimal comma.
+    std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14);
     // buf: d.dddddddddddddde[+-]xx
     std::string mantissa;
     mantissa += buf[0];

@@ -102,7 +102,8 @@ TEST(CodeTable, HungarianLettersRoundTripThroughALatin2Column) {
     // Windows-1250 text of the program: every Hungarian letter, plus s and z
     // with caron, which sit elsewhere in latin2.
     const std::string program = "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB\x9A\x9E\x8A\x8E";
-    db.ExecuteSql("INSERT INTO betuk VALUES ('" + db.Engine()->ToDatabaseText(program) + "')");
+    // The statement carries program text; the engine converts it once.
+    db.ExecuteSql("INSERT INTO betuk VALUES ('" + program + "')");
     EXPECT_EQ(db.ScalarTextOr("SELECT szoveg FROM betuk", ""), program);
     // Stored as latin2 on the server; read through UTF-8 to be sure.
     EXPECT_EQ(QuerySqlText(database.Name(), "SELECT szoveg FROM betuk;"),

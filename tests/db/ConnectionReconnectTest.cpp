@@ -61,9 +61,11 @@ TEST_F(ConnectionReconnect, KilledConnectionFailsOnceThenReopens) {
 
     // OnReconnect's statement went out before the waiting request.
     const std::vector<std::string> log = LoggedStatements(newThread);
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log[0], "SET NAMES 'latin2' COLLATE 'latin2_hungarian_ci'");
-    EXPECT_EQ(log[1], "SELECT 40 + 2");
+    // The new session drops NO_BACKSLASH_ESCAPES again before anything else.
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log[0].rfind("SET SESSION sql_mode", 0), 0u) << log[0];
+    EXPECT_EQ(log[1], "SET NAMES 'latin2' COLLATE 'latin2_hungarian_ci'");
+    EXPECT_EQ(log[2], "SELECT 40 + 2");
     EXPECT_EQ(std::count(log.begin(), log.end(), "SELECT 1"), 0) << "the failed request is not re-sent";
     EXPECT_EQ(reconnects, 1);
 }

@@ -67,7 +67,10 @@ TEST(ConnectionParams, NativeConnectReadsParamsWithDefaults) {
         EXPECT_EQ(connect.MaxAllowedPackedSize(), c.maxPacket);
     }
     TNativeConnect all({}, TConnectOptions{coCompress, coFoundRows, coIgnoreSpaces, coInteractive, coNoSchema, coODBC});
-    EXPECT_EQ(all.ClientFlags(), 0x20ul | 0x2 | 0x100 | 0x400 | 0x10 | 0x40 | 0x10000 | 0x20000);
+    // Results of procedures always; several statements per request only when asked for.
+    EXPECT_EQ(all.ClientFlags(), 0x20ul | 0x2 | 0x100 | 0x400 | 0x10 | 0x40 | 0x20000);
+    TNativeConnect script({"MultiStatements=1"}, TConnectOptions{});
+    EXPECT_EQ(script.ClientFlags() & 0x10000, 0x10000ul);
 }
 
 TEST(ConnectionParams, ServerVersionTexts) {
@@ -133,7 +136,9 @@ TEST(Connection, CharacterSetStatementCases) {
             EXPECT_EQ(db.ScalarTextOr("SELECT @@collation_connection", ""), c.connectionCollation);
         }
         const std::vector<std::string> log = LoggedStatements(thread);
-        EXPECT_EQ(CountStartingWith(log, "SET "), c.statement.empty() ? 0 : 1);
+        // Every session first drops NO_BACKSLASH_ESCAPES, then sets its character set.
+        EXPECT_EQ(CountStartingWith(log, "SET SESSION sql_mode"), 1);
+        EXPECT_EQ(CountStartingWith(log, "SET ") - 1, c.statement.empty() ? 0 : 1);
         EXPECT_EQ(CountStartingWith(log, "SHOW VARIABLES LIKE 'character_set%'"), 1);
         const auto marker = std::find(log.begin(), log.end(), "SELECT 'after connect'");
         ASSERT_NE(marker, log.end());

@@ -9,6 +9,8 @@ void ConfigureForTestServer(TmySQLDatabase& db, const std::string& databaseName)
     db.SetUserName(server.user);
     db.SetUserPassword(server.password);
     db.SetDatabaseName(databaseName);
+    // The layer's own tests send scripts of several statements.
+    db.SetMultiStatements(true);
 }
 
 void EnableGeneralLog() {

@@ -70,6 +70,7 @@ void DataSetTest::SetUp() {
     const auto& s = TestServer();
     db_ = std::make_unique<TmySQLDatabase>("MySQLDatabase1");
     db_->SetDatabaseName(dbName_);
+    db_->SetMultiStatements(true);  // fixtures are set up with scripts
     db_->SetHost(s.host);
     db_->SetPort(s.port);
     db_->SetUserName(s.user);

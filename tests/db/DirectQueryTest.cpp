@@ -117,9 +117,10 @@ TEST_F(DirectQuery, StatementsWithoutRowsAndServerErrors) {
 }
 
 TEST_F(DirectQuery, TextComesAsTheConnectionDeliversIt) {
-    // s with caron: 0xB9 in latin2, 0x9A in Windows-1250.
+    // s with caron: 0x9A in Windows-1250 (the program's text, converted once
+    // on the way out), 0xB9 in latin2.
     const std::string latin2Text = "\xB9";
-    db.ExecuteSql("INSERT INTO nevek VALUES (9, '" + latin2Text + "')");
+    db.ExecuteSql("INSERT INTO nevek VALUES (9, '\x9A')");
     query.SetSQL("SELECT nev FROM nevek WHERE id = 9");
     query.Open();
     EXPECT_EQ(query.FieldText(0), latin2Text);

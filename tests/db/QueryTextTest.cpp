@@ -14,7 +14,13 @@ TEST(QueryText, CommentsAreCutAsProcessCommentsSays) {
     const TmySQLQueryProcessComments none{false, false, false};
     const std::vector<Case> cases = {
         {"SELECT 1 -- note\nFROM t", standard, "SELECT 1 \nFROM t"},
-        {"SELECT 'a -- b' FROM t", standard, "SELECT 'a "},
+        // Quoted text is data: what a user searches for reaches the server whole.
+        {"SELECT 'a -- b' FROM t", standard, "SELECT 'a -- b' FROM t"},
+        {"WHERE s LIKE '%x/*y*/z%' /* c */", standard, "WHERE s LIKE '%x/*y*/z%' "},
+        {"WHERE s = '#1 t' # c\n", all, "WHERE s = '#1 t' \n"},
+        {"WHERE s = 'O\\'Br -- x' -- c", standard, "WHERE s = 'O\\'Br -- x' "},
+        {"WHERE s = 'it''s -- ok' AND `a -- b` = \"c # d\"", all,
+         "WHERE s = 'it''s -- ok' AND `a -- b` = \"c # d\""},
         {"SELECT 1--x\nFROM t", standard, "SELECT 1--x\nFROM t"},
         {"SELECT /* a */ 1 /* b */", standard, "SELECT  1 /* b */"},
         {"SELECT /*!40100 1 */ /* x */2", standard, "SELECT /*!40100 1 */ 2"},

@@ -21,7 +21,7 @@ TmySQLField Column(TFieldType type, std::vector<std::string> values = {}, unsign
 }  // namespace
 
 TEST(RowEditLiteral, LiteralsByColumnKind) {
-    const TmySQLStatementBuilder b(101100, nullptr);
+    const TmySQLStatementBuilder b(101100);
     struct Case {
         TmySQLField field;
         Variant value;
@@ -33,7 +33,10 @@ TEST(RowEditLiteral, LiteralsByColumnKind) {
         {Column(TFieldType::ftInteger), Variant(-42), false, "-42"},
         {Column(TFieldType::ftLargeint), Variant(9007199254740993LL), false, "9007199254740993"},
         {Column(TFieldType::ftFloat), Variant(1234.5), false, "1234.5"},
-        {Column(TFieldType::ftFloat), Variant(0.1 + 0.2), false, "0.3"},
+        // Every digit a double needs to read back as itself: a key condition
+        // on the value as read must match its row.
+        {Column(TFieldType::ftFloat), Variant(0.1 + 0.2), false, "0.30000000000000004"},
+        {Column(TFieldType::ftFloat), Variant(1234567.89), false, "1234567.89"},
         {Column(TFieldType::ftFloat), Variant(1e20), false, "1e+20"},
         {Column(TFieldType::ftFloat), Variant(-2.5e-12), false, "-2.5e-12"},
         {Column(TFieldType::ftDate), Variant::FromDateTime(day), false, "'2024-03-05'"},
@@ -54,7 +57,8 @@ TEST(RowEditLiteral, LiteralsByColumnKind) {
         {Column(TFieldType::ftString, {"a", "b", "c"}, SET_FLAG), Variant("C,a,x"), true, "5"},
         {Column(TFieldType::ftString, {"a", "b", "c"}, SET_FLAG), Variant("C,a"), false, "'C,a'"},
         {Column(TFieldType::ftMemo, {}, 0, 4), Variant("abcd"), false, "'abcd'"},
-        {Column(TFieldType::ftBlob, {}, 0, 4), Variant(std::string("\x01\0'", 3)), false, "'\x01\\0\\''"},
+        {Column(TFieldType::ftBlob, {}, 0, 4), Variant(std::string("\x01\0'", 3)), false, "X'010027'"},
+        {Column(TFieldType::ftBlob, {}, 0, 4), Variant(std::string()), false, "''"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(b.Literal(c.field, c.value, c.forInsert), c.literal) << c.value.AsString();
@@ -67,19 +71,21 @@ TEST(RowEditLiteral, LiteralsByColumnKind) {
     }
 }
 
-TEST(RowEditLiteral, TextGoesOutInTheDatabaseCodeTable) {
-    const TCodeTableMap out = BuildCodeTableMap(ctWin1250, ctIso8859_2);
-    const TmySQLStatementBuilder b(101100, &out);
-    EXPECT_EQ(b.Literal(Column(TFieldType::ftString), Variant("\x9A\xF5"), false), "'\xB9\xF5'");  // š ő
-    // Byte objects are never converted.
-    EXPECT_EQ(b.Literal(Column(TFieldType::ftBlob), Variant("\x9A"), false), "'\x9A'");
+TEST(RowEditLiteral, TextStaysProgramTextAndBytesTravelAsHex) {
+    // The engine converts the whole statement once; a literal converted here
+    // too would reach the server converted twice.
+    const TmySQLStatementBuilder b(101100);
+    EXPECT_EQ(b.Literal(Column(TFieldType::ftString), Variant("\x9A\xF5"), false), "'\x9A\xF5'");  // š ő
+    EXPECT_EQ(b.Literal(Column(TFieldType::ftMemo), Variant("\x9A"), false), "'\x9A'");
+    // Byte objects must survive that conversion untouched.
+    EXPECT_EQ(b.Literal(Column(TFieldType::ftBlob), Variant("\x9A\xFF"), false), "X'9AFF'");
 }
 
 TEST(RowEditLiteral, KeyTermsAndStatementShapes) {
-    const TmySQLStatementBuilder b(101100, nullptr);
+    const TmySQLStatementBuilder b(101100);
     EXPECT_EQ(b.QuoteName("iktato"), "`iktato`");
     EXPECT_EQ(b.QuoteName("`db`.`t`"), "`db`.`t`");
-    EXPECT_EQ(TmySQLStatementBuilder(32306, nullptr).QuoteName("iktato"), "iktato");
+    EXPECT_EQ(TmySQLStatementBuilder(32306).QuoteName("iktato"), "iktato");
     EXPECT_EQ(b.KeyTerm("`a`", Column(TFieldType::ftString, {}, NOT_NULL_FLAG), Variant()), "`a`=''");
     EXPECT_EQ(b.KeyTerm("`a`", Column(TFieldType::ftString), Variant()), "`a` IS NULL");
     EXPECT_EQ(b.KeyTerm("`a`", Column(TFieldType::ftInteger), Variant(17)), "`a`=17");

@@ -2,6 +2,7 @@
 // and that each refusal changes nothing and says why in Hungarian.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 
 #include "SchemaConnection.h"
@@ -27,8 +28,16 @@ protected:
                  " szamlaertek, statusz, torolve, megjegyzes) VALUES (" +
                  std::to_string(id) + ", " + std::to_string(number) + ", 1, " +
                  std::to_string(irany) + ", '2024-04-10', " + std::to_string(ugyfel) + ", '" +
-                 penznem + "', " + std::to_string(amount) + ", " + std::to_string(statusz) +
+                 penznem + "', " + Num(amount) + ", " + std::to_string(statusz) +
                  ", '" + torolve + "', " + megjegyzes + ")");
+    }
+
+    // The C form of a number whatever the process locale (std::to_string
+    // would write "1000,000000" under a Hungarian one).
+    static std::string Num(double value) {
+        char buffer[32];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, written.ptr);
     }
 
     std::string Register() {
