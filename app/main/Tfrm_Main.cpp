@@ -27,6 +27,7 @@
 #include "PathText.h"
 #include "ProgramFolders.h"
 #include "RegisterView.h"
+#include "RegisterNumberKey.h"
 #include "SchemaVersion.h"
 #include "SettingsRow.h"
 #include "SignIn.h"
@@ -165,6 +166,7 @@ void Tfrm_Main::RunStartUp() {
     setWindowTitle(ToUi("Velmora.Sz: [" + QueryStr("SELECT tulajdonos FROM tulajdonos;", "") + "]"));
     LoadSettingsRow();
     CheckSchemaVersion();
+    if (const std::string clashes = EnsureRegisterNumberKey(database_); !clashes.empty()) ShowWarning(clashes);
     SignIn();
     if (stopping_) return;
 

@@ -48,7 +48,12 @@ CREATE TABLE iktato (
     fiztip      INT NULL,
     dat_figy    DATE NULL,
     figy_szoveg VARCHAR(100) NULL,
+    -- The year of `datum`, invisible to SELECT * and to INSERTs without a
+    -- column list, so that the register number can be unique per year in the
+    -- database itself (the program adds the same to older databases).
+    ev          INT AS (YEAR(datum)) STORED INVISIBLE,
     PRIMARY KEY (iktato),
+    UNIQUE KEY ux_iktato_ev_szam (ev, iktatoszam, alszam),
     -- The register list filters by YEAR(datum), which no index can seek on.
     -- These two let the server test the year, the direction and the
     -- deletion mark on index entries (index condition pushdown) and fetch
@@ -311,7 +316,8 @@ SELECT
     i.dat_figy, i.figy_szoveg, i.dat_telj,
     p.fiztip_nev
 FROM iktato i FORCE INDEX (PRIMARY, ix_iktato_irany_datum, ix_iktato_torolve_datum,
-                            ix_iktato_datum, ix_iktato_szamlaszam, ix_iktato_iktatoszam)
+                            ix_iktato_datum, ix_iktato_szamlaszam, ix_iktato_iktatoszam,
+                            ux_iktato_ev_szam)
 LEFT JOIN tipus t ON t.tipus = i.tipus
 LEFT JOIN ugyintezo u ON u.ugyintezo = i.ugyintezo
 LEFT JOIN ugyfel f ON f.ugyfel = i.ugyfel

@@ -63,7 +63,8 @@ TEST_F(SchemaInstallTest, TablesAndViewsHaveTheDeclaredColumns) {
          "ugyintezo:int,ugyfel:int,szamlaszam:varchar(50),dat_kiadva:date,dat_fizhat:date,"
          "penznem:varchar(3),szamlaertek:double,csoport:int,filenev:varchar(128),"
          "origfilenev:varchar(128),felhasznalo:varchar(20),statusz:int,torolve:varchar(1),"
-         "megjegyzes:varchar(100),dat_telj:date,fiztip:int,dat_figy:date,figy_szoveg:varchar(100)"},
+         "megjegyzes:varchar(100),dat_telj:date,fiztip:int,dat_figy:date,figy_szoveg:varchar(100),"
+         "ev:int"},  // invisible: the year the register number is unique in
         {"iktnaplo", "iktnaplo:int,iktato:int,felhasznalo:varchar(20),datum:datetime"},
         {"statusznaplo",
          "statusznaplo:int,iktato:int,statusz:int,felhasznalo:varchar(20),datum:datetime,"

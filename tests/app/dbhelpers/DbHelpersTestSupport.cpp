@@ -62,15 +62,23 @@ void LoadScriptWithClient(const std::string& db, const std::string& path) {
 }
 
 std::string TableChecksums(const std::string& db) {
-    const std::string tables = QuerySqlText(
-        db, "SELECT GROUP_CONCAT(table_name ORDER BY table_name) FROM information_schema.tables "
-            "WHERE table_schema = DATABASE() AND table_type = 'BASE TABLE'");
-    std::istringstream rows(QuerySqlText(db, "CHECKSUM TABLE " + tables.substr(0, tables.find('\n'))));
+    // The server's CHECKSUM TABLE is not repeatable for tables with generated
+    // columns, so each table's rows are summed here: the CRC of every row's
+    // quoted values (NULL and '' differ), added up, with the row count.
+    std::istringstream tables(QuerySqlText(
+        db, "SELECT t.table_name, GROUP_CONCAT(CONCAT('QUOTE(`', c.column_name, '`)') ORDER BY c.ordinal_position)"
+            " FROM information_schema.tables t JOIN information_schema.columns c"
+            " ON c.table_schema = t.table_schema AND c.table_name = t.table_name"
+            " WHERE t.table_schema = DATABASE() AND t.table_type = 'BASE TABLE'"
+            " GROUP BY t.table_name ORDER BY t.table_name"));
     std::string result, line;
-    while (std::getline(rows, line)) {
-        // "db.table<TAB>checksum": keep the table's own name only.
-        const size_t dot = line.find('.');
-        result += (dot == std::string::npos ? line : line.substr(dot + 1)) + "\n";
+    while (std::getline(tables, line)) {
+        const size_t tab = line.find('\t');
+        const std::string table = line.substr(0, tab);
+        const std::string values = line.substr(tab + 1);
+        const std::string sum = QuerySqlText(db, "SELECT CONCAT(COUNT(*), '/', COALESCE(SUM(CRC32(CONCAT_WS(',', " +
+                                                     values + "))), 0)) FROM `" + table + "`");
+        result += table + "\t" + sum;
     }
     return result;
 }
