@@ -17,10 +17,10 @@
 #include <string>
 
 #include "AttachmentPanel.h"
+#include "DateField.h"
 #include "EntryRecord.h"
 
 class QComboBox;
-#include "DateField.h"
 class QGroupBox;
 class QLabel;
 class QLineEdit;

@@ -3,10 +3,10 @@
 // while the field holds no real date.
 #include <string>
 
+#include "DateField.h"
 #include "PromptDialog.h"
 #include "TDateTime.h"
 
-#include "DateField.h"
 
 class Tfrm_Datumbe : public PromptDialog {
     Q_OBJECT

@@ -3,10 +3,10 @@
 // preset buttons that set both from the workstation's clock.
 #include <string>
 
+#include "DateField.h"
 #include "PeriodPresets.h"
 #include "PromptDialog.h"
 
-#include "DateField.h"
 class QPushButton;
 
 class Tfrm_Idoszak : public PromptDialog {
