@@ -86,12 +86,12 @@ void Tfrm_Scan::buildOptions() {
                 if (o.fixed) {
                     auto* spin = new QDoubleSpinBox(panel);
                     spin->setRange(o.minimum, o.maximum);
-                    spin->setValue(current.toDouble());
+                    spin->setValue(SaneNumberFromText(device->Value(o)).value_or(o.minimum));
                     editor = spin;
                 } else {
                     auto* spin = new QSpinBox(panel);
                     spin->setRange(static_cast<int>(o.minimum), static_cast<int>(o.maximum));
-                    spin->setValue(current.toInt());
+                    spin->setValue(static_cast<int>(SaneNumberFromText(device->Value(o)).value_or(o.minimum)));
                     editor = spin;
                 }
                 break;
@@ -123,9 +123,9 @@ void Tfrm_Scan::ApplyOptions() {
             if (auto* combo = qobject_cast<QComboBox*>(editor))
                 value = FromUi(combo->currentText());
             else if (auto* dspin = qobject_cast<QDoubleSpinBox*>(editor))
-                value = std::to_string(dspin->value());
+                value = SaneNumberText(dspin->value());
             else if (auto* spin = qobject_cast<QSpinBox*>(editor))
-                value = std::to_string(spin->value());
+                value = SaneNumberText(spin->value());
             else if (auto* check = qobject_cast<QCheckBox*>(editor))
                 value.assign(1, check->isChecked() ? '1' : '0');
             if (value != device->Value(o)) device->SetValue(o, value);

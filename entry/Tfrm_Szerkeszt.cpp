@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,12 +13,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <cstdlib>
 #include <exception>
+#include <stdexcept>
 
+#include "AmountText.h"
 #include "AppState.h"
 #include "CodePage.h"
 #include "DbHelpers.h"
+#include "DateField.h"
+#include "DateText.h"
 #include "DbWidgets.h"
 #include "DialogBehaviour.h"
 #include "EntryStore.h"
@@ -27,6 +29,7 @@
 #include "MessageBoxes.h"
 #include "RegisterNumbering.h"
 #include "SqlLiteral.h"
+#include "StatusRules.h"
 #include "SubjectList.h"
 #include "Tfrm_TorzsFiztip.h"
 #include "Tfrm_TorzsUgyfel.h"
@@ -48,11 +51,12 @@ std::optional<int> IntFromEdit(const QLineEdit* edit) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// The amount as shown ("1 234,50") or typed ("1234.5"): group blanks are
-// dropped and either decimal sign is taken.
-double AmountFromText(QString text) {
-    text.remove(QChar(' ')).remove(QChar(0x00A0)).replace(QChar(','), QChar('.'));
-    return std::strtod(text.toStdString().c_str(), nullptr);
+std::optional<TDateTime> DateFromField(const DateField* field) {
+    const DateReading reading = ParseDateText(FromUi(field->text()));
+    if (!reading.Value)
+        throw std::runtime_error(Utf8ToCp1250("Hibás dátum a(z) ") + FromUi(field->Caption()) +
+                                 Utf8ToCp1250(" mezőben. ") + reading.Refusal);
+    return reading.Value;
 }
 
 void MakeLarge(QWidget* widget) {
@@ -69,6 +73,7 @@ Tfrm_Szerkeszt::Tfrm_Szerkeszt(TmySQLDatabase& database, const EntryRecord& reco
     : QDialog(parent),
       db_(database),
       record_(record),
+      saved_(record),
       newEntryFlag_(newEntry),
       numberingYear_(numberingYear),
       proposedNumber_(proposedNumber) {
@@ -97,10 +102,8 @@ QLineEdit* Tfrm_Szerkeszt::NameBox() {
     return box;
 }
 
-QDateEdit* Tfrm_Szerkeszt::DatePicker(const std::optional<TDateTime>& value) {
-    auto* picker = new QDateEdit(this);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat("yyyy.MM.dd");
+DateField* Tfrm_Szerkeszt::DatePicker(const char* caption, const std::optional<TDateTime>& value) {
+    auto* picker = new DateField(U(caption), this);
     // A date the row lacks shows the server's date, which OK then saves.
     picker->setDate(ToQDate(value ? *value : ServerDate()));
     return picker;
@@ -158,7 +161,7 @@ void Tfrm_Szerkeszt::BuildControls() {
     connect(cb_Targy, &QComboBox::editTextChanged, this, [this](const QString& text) { previousSubject_ = text; });
     addRow("Tárgy", cb_Targy);
 
-    dt_Datum = DatePicker(record_.Datum);
+    dt_Datum = DatePicker("Dátum", record_.Datum);
     addRow("Dátum", dt_Datum);
     ed_Ugyintezo = NameBox();
     btnUgyintezo = PickerButton(ed_Ugyintezo, record_.Ugyintezo, "ugyintezo");
@@ -171,11 +174,11 @@ void Tfrm_Szerkeszt::BuildControls() {
     ed_Szamlaszam->setMaxLength(50);
     ed_Szamlaszam->setValidator(new UpperCaseValidator(ed_Szamlaszam));
     addRow("Számlaszám", ed_Szamlaszam);
-    dt_Kiadva = DatePicker(record_.DatKiadva);
+    dt_Kiadva = DatePicker("Kiadva", record_.DatKiadva);
     addRow("Kiadva", dt_Kiadva);
-    dt_Fizhat = DatePicker(record_.DatFizhat);
+    dt_Fizhat = DatePicker("Fizetési határidő", record_.DatFizhat);
     addRow("Fizetési határidő", dt_Fizhat);
-    dt_Telj = DatePicker(record_.DatTelj);
+    dt_Telj = DatePicker("Teljesítés", record_.DatTelj);
     addRow("Teljesítés", dt_Telj);
 
     cb_Penznem = new QComboBox(this);
@@ -188,6 +191,8 @@ void Tfrm_Szerkeszt::BuildControls() {
 
     ed_Szamlaertek = new QLineEdit(this);
     ed_Szamlaertek->setAlignment(Qt::AlignRight);
+    // Room for 15 digits with their group blanks, a sign and two decimals.
+    ed_Szamlaertek->setMaxLength(32);
     MakeLarge(ed_Szamlaertek);
     addRow("Számlaérték", ed_Szamlaertek);
 
@@ -210,6 +215,7 @@ void Tfrm_Szerkeszt::BuildControls() {
         statusLayout->addWidget(rb_Statusz[i]);
     }
     gb_Statusz->setVisible(AppState.StatusWorkflow);
+    connect(rb_Bejovo, &QRadioButton::toggled, this, &Tfrm_Szerkeszt::EnableStatusSteps);
     grid->addWidget(gb_Statusz, row++, 1, 1, 2);
 
     ed_Origfilenev = new QLineEdit(this);
@@ -259,10 +265,12 @@ void Tfrm_Szerkeszt::ShowRecord() {
     previousSubject_ = cb_Targy->currentText();
     ed_Szamlaszam->setText(ToUi(record_.Szamlaszam));
     cb_Penznem->setEditText(ToUi(record_.Penznem));
-    ed_Szamlaertek->setText(ToUi(FormatFloat(kAmountFormat, record_.Szamlaertek)));
+    shownAmount_ = ToUi(FormatFloat(kAmountFormat, record_.Szamlaertek));
+    ed_Szamlaertek->setText(shownAmount_);
     ed_Megjegyzes->setText(ToUi(record_.Megjegyzes));
     ed_Origfilenev->setText(ToUi(record_.Origfilenev));
     for (int i = 0; i < 3; ++i) rb_Statusz[i]->setChecked(record_.Statusz.value_or(0) == i + 1);
+    EnableStatusSteps();
     ed_Csoport->setText(ToUi(LookupName(record_.Csoport.value_or(0), "csoport", "")));
     ed_Ugyintezo->setText(ToUi(LookupName(record_.Ugyintezo.value_or(0), "ugyintezo", "")));
     ed_Ugyfel->setText(ToUi(LookupName(record_.Ugyfel.value_or(0), "ugyfel", "")));
@@ -279,16 +287,75 @@ EntryRecord Tfrm_Szerkeszt::CurrentRecord() const {
     r.Targy = FromUi(cb_Targy->currentText());
     r.Szamlaszam = FromUi(QLocale().toUpper(ed_Szamlaszam->text()));
     r.Penznem = FromUi(QLocale().toUpper(cb_Penznem->currentText()));
-    r.Szamlaertek = AmountFromText(ed_Szamlaertek->text());
+    // The amount as shown keeps every digit it was read with; only a typed
+    // one is read again.
+    if (ed_Szamlaertek->text() != shownAmount_) {
+        const AmountReading amount = ParseAmount(FromUi(ed_Szamlaertek->text()));
+        if (!amount.Value) throw std::runtime_error(amount.Refusal);
+        r.Szamlaertek = *amount.Value;
+    }
     r.Megjegyzes = FromUi(ed_Megjegyzes->text());
-    if (gb_Statusz->isVisibleTo(this))
-        for (int i = 0; i < 3; ++i)
-            if (rb_Statusz[i]->isChecked()) r.Statusz = i + 1;
-    r.Datum = FromQDate(dt_Datum->date());
-    r.DatKiadva = FromQDate(dt_Kiadva->date());
-    r.DatFizhat = FromQDate(dt_Fizhat->date());
-    r.DatTelj = FromQDate(dt_Telj->date());
+    r.Statusz = saved_.Statusz;
+    r.Datum = DateFromField(dt_Datum);
+    r.DatKiadva = DateFromField(dt_Kiadva);
+    r.DatFizhat = DateFromField(dt_Fizhat);
+    r.DatTelj = DateFromField(dt_Telj);
     return r;
+}
+
+namespace {
+
+StatusStepRequest StepRequest(int target, int status, bool outgoing) {
+    StatusStepRequest request;
+    request.target = target;
+    request.status = status;
+    request.irany = outgoing ? 2 : 1;
+    request.alairhat = AppState.alairhat;
+    request.kifizethet = AppState.kifizethet;
+    request.workflow = AppState.StatusWorkflow;
+    return request;
+}
+
+}  // namespace
+
+void Tfrm_Szerkeszt::EnableStatusSteps() {
+    // A step the user may not take is greyed out, its reason as a tip; the
+    // saved status itself stays choosable so a tick can be taken back.
+    const int status = saved_.Statusz.value_or(0);
+    for (int i = 0; i < 3; ++i) {
+        const StatusStepDecision d = DecideStatusStep(StepRequest(i + 1, status, rb_Kimeno->isChecked()));
+        const bool allowed = status == i + 1 || d.kind == StatusStepKind::Run || d.kind == StatusStepKind::Ask;
+        rb_Statusz[i]->setEnabled(allowed);
+        rb_Statusz[i]->setToolTip(d.kind == StatusStepKind::Refuse ? ToUi(d.message) : QString());
+    }
+}
+
+int Tfrm_Szerkeszt::ChosenStatus() const {
+    if (!AppState.StatusWorkflow) return 0;
+    for (int i = 0; i < 3; ++i)
+        if (rb_Statusz[i]->isChecked()) return i + 1;
+    return 0;
+}
+
+bool Tfrm_Szerkeszt::AcceptStatusStep(int& step) {
+    step = 0;
+    const int target = ChosenStatus();
+    const int status = saved_.Statusz.value_or(0);
+    if (target == 0 || target == status) return true;
+    // The same decision as the register's status commands: the greyed
+    // buttons are only a hint, this is the rule.
+    const StatusStepDecision d = DecideStatusStep(StepRequest(target, status, rb_Kimeno->isChecked()));
+    switch (d.kind) {
+        case StatusStepKind::Nothing: return true;
+        case StatusStepKind::MissingRight: ShowError(P("Nincs jogosultság a művelethez."), this); return false;
+        case StatusStepKind::Refuse: ShowError(d.message, this); return false;
+        case StatusStepKind::Ask:
+            if (!AskYesNo(d.message, P("Megerősítés"), this)) return false;
+            break;
+        case StatusStepKind::Run: break;
+    }
+    step = target;
+    return true;
 }
 
 void Tfrm_Szerkeszt::Pick(QPushButton* button, QLineEdit* nameBox, std::optional<int>& key, const std::string& table) {
@@ -338,44 +405,51 @@ bool Tfrm_Szerkeszt::ConfirmInvoiceNumber() {
     return AskYesNo(P("Ez a számlaszám már korábban létezett. Folytatod?"), P("Megerősítés"), this);
 }
 
-void Tfrm_Szerkeszt::SaveRow(bool writeLog) {
+void Tfrm_Szerkeszt::SaveRow(bool writeLog, int statusStep) {
     EntryRecord r = CurrentRecord();
     if (r.Iktato <= 0) {
         r.Iktato = 0;
         const FirstSaveResult saved = SaveNewEntry(db_, r, numberingYear_, proposedNumber_, writeLog, AppState.UserName);
-        record_ = r;
+        record_ = saved_ = r;
         ed_Iktatoszam->setText(QString::number(saved.Number));
         if (saved.NumberChanged)
             ShowInfo(P("A javasolt iktatószámot közben másik bejegyzés kapta meg, ez a bejegyzés a(z) ") +
                          std::to_string(saved.Number) + P(". iktatószámot kapta."),
                      this);
     } else {
-        UpdateEntry(db_, r, writeLog, AppState.UserName);
-        record_ = r;
+        UpdateEntry(db_, saved_, r, writeLog, AppState.UserName);
+        record_ = saved_ = r;
+    }
+    if (statusStep != 0) {
+        SetEntryStatus(db_, r.Iktato, AppState.UserName, statusStep);
+        record_.Statusz = saved_.Statusz = statusStep;
+        EnableStatusSteps();
     }
 }
 
-bool Tfrm_Szerkeszt::SaveForOk() {
+void Tfrm_Szerkeszt::SaveAndClose() {
+    if (!DateField::CheckAll(this)) return;
+    int statusStep = 0;
+    if (!AcceptStatusStep(statusStep)) return;
     try {
-        SaveRow(true);
-        return true;
+        SaveRow(true, statusStep);
     } catch (const std::exception& e) {
         ShowError(e.what(), this);
-        return false;
+        return;
     }
+    accept();
 }
 
 void Tfrm_Szerkeszt::aOk() {
     if (!ConfirmInvoiceNumber()) return;
-    if (SaveForOk()) accept();
+    SaveAndClose();
 }
 
-void Tfrm_Szerkeszt::ConfirmAtOnce() {
-    if (SaveForOk()) accept();
-}
+void Tfrm_Szerkeszt::ConfirmAtOnce() { SaveAndClose(); }
 
 long long Tfrm_Szerkeszt::SaveRowForAttachment(bool clearNewEntryFlag) {
-    SaveRow(false);
+    // The status step waits for "OK": an attachment is no confirmation.
+    SaveRow(false, 0);
     if (clearNewEntryFlag) newEntryFlag_ = false;
     return record_.Iktato;
 }

@@ -3,19 +3,24 @@
 // in edit controls. "OK" asks about a duplicate invoice number on a new entry
 // and saves; Ctrl+Enter saves without asking. The first save of a new entry
 // takes its register number and id under the year's counter row
-// (RegisterNumbering); a refused save is shown and the window stays open with
-// the typed values. The attachment commands live in AttachmentPanel, which
-// borrows the row through AttachmentHost.
+// (RegisterNumbering); later saves write only the columns the user changed,
+// so what another workstation changed meanwhile stays. A refused save (an
+// amount or date that cannot be read, a status step without the right, an
+// entry deleted meanwhile, a server error) is shown and the window stays open
+// with the typed values. The status group steps the status by the rules and
+// through the same call as the register's status commands. The attachment
+// commands live in AttachmentPanel, which borrows the row through
+// AttachmentHost.
 #include <QDialog>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "AttachmentPanel.h"
+#include "DateField.h"
 #include "EntryRecord.h"
 
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -35,7 +40,9 @@ public:
     // EntryId: -1 until the row has been saved.
     int EntryId() const { return record_.Iktato > 0 ? record_.Iktato : -1; }
     bool NewEntryFlag() const { return newEntryFlag_; }
-    // The row as the controls show it now.
+    // The row as the controls show it now (statusz as last saved: it changes
+    // only through a status step). Throws std::runtime_error (Hungarian) for
+    // an amount or a date that cannot be read.
     EntryRecord CurrentRecord() const;
 
     // "OK": duplicate question (new entries), save, close.
@@ -58,12 +65,12 @@ public:
     QRadioButton* rb_Kimeno = nullptr;
     QLineEdit* ed_Tipus = nullptr;
     QComboBox* cb_Targy = nullptr;
-    QDateEdit* dt_Datum = nullptr;
+    DateField* dt_Datum = nullptr;
     QLineEdit* ed_Ugyintezo = nullptr;
     QLineEdit* ed_Ugyfel = nullptr;
     QLineEdit* ed_Szamlaszam = nullptr;
-    QDateEdit* dt_Kiadva = nullptr;
-    QDateEdit* dt_Fizhat = nullptr;
+    DateField* dt_Kiadva = nullptr;
+    DateField* dt_Fizhat = nullptr;
     QComboBox* cb_Penznem = nullptr;
     QLineEdit* ed_Szamlaertek = nullptr;
     QLineEdit* ed_Csoport = nullptr;
@@ -71,7 +78,7 @@ public:
     QGroupBox* gb_Statusz = nullptr;
     QRadioButton* rb_Statusz[3] = {nullptr, nullptr, nullptr};
     QLineEdit* ed_Megjegyzes = nullptr;
-    QDateEdit* dt_Telj = nullptr;
+    DateField* dt_Telj = nullptr;
     QLineEdit* ed_Fiztip = nullptr;
     QPushButton* btnUgyfel = nullptr;
     QPushButton* btnUgyintezo = nullptr;
@@ -85,22 +92,33 @@ private:
     void BuildControls();
     void ShowRecord();
     QLineEdit* NameBox();
-    QDateEdit* DatePicker(const std::optional<TDateTime>& value);
+    DateField* DatePicker(const char* caption, const std::optional<TDateTime>& value);
+    // Enables the status buttons the user may step to from the saved status.
+    void EnableStatusSteps();
+    // The status the group asks for, 0 when none or the workflow is off.
+    int ChosenStatus() const;
+    // Checks the chosen status step against the rules; true when the save may
+    // go on (a refusal is shown, a question asked). step gets the target, 0
+    // for no step.
+    bool AcceptStatusStep(int& step);
+    // Everything "OK" and Ctrl+Enter share after the duplicate question.
+    void SaveAndClose();
     QPushButton* PickerButton(QLineEdit* nameBox, std::optional<int>& key, const std::string& table);
     void Pick(QPushButton* button, QLineEdit* nameBox, std::optional<int>& key, const std::string& table);
     void FocusAfter(QWidget* widget);
     bool InvoiceNumberExists() const;
-    // Writes the row (first save or update); errors propagate.
-    void SaveRow(bool writeLog);
-    // SaveRow for "OK": a refused save is shown and false comes back.
-    bool SaveForOk();
+    // Writes the row (first save or update), then the status step (0: none);
+    // errors propagate.
+    void SaveRow(bool writeLog, int statusStep);
 
     TmySQLDatabase& db_;
-    EntryRecord record_;
+    EntryRecord record_;  // the row with the picked keys and the attachment
+    EntryRecord saved_;   // the row as loaded or last written
     bool newEntryFlag_;
     int numberingYear_;
     int proposedNumber_;
     QString previousSubject_;
+    QString shownAmount_;  // the amount's text as last shown
     QLabel* preview_ = nullptr;
     std::unique_ptr<AttachmentPanel> attachments_;
 };

@@ -1,11 +1,12 @@
 #pragma once
-// The date prompt (InputDate): a date picker and a picture.
+// The date prompt (InputDate): a date field and a picture. OK is refused
+// while the field holds no real date.
 #include <string>
 
+#include "DateField.h"
 #include "PromptDialog.h"
 #include "TDateTime.h"
 
-class QDateEdit;
 
 class Tfrm_Datumbe : public PromptDialog {
     Q_OBJECT
@@ -15,7 +16,7 @@ public:
     // The picked date with the time of day the given date had.
     TDateTime Value() const;
 
-    QDateEdit* DateTimePicker1 = nullptr;
+    DateField* DateTimePicker1 = nullptr;
 
 private:
     TDateTime timeOfDay_;

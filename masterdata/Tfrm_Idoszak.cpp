@@ -1,6 +1,5 @@
 #include "Tfrm_Idoszak.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QGroupBox>
@@ -9,6 +8,7 @@
 #include <cmath>
 
 #include "Clock.h"
+#include "DateField.h"
 #include "DialogSeam.h"
 #include "InputDialogs.h"
 #include "UiDate.h"
@@ -30,20 +30,13 @@ constexpr PresetButtonText kPresets[] = {
 
 TDateTime TimeOfDay(TDateTime value) { return value - std::floor(value); }
 
-QDateEdit* NewPicker(QWidget* parent) {
-    auto* picker = new QDateEdit(parent);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-    return picker;
-}
-
 }  // namespace
 
 Tfrm_Idoszak::Tfrm_Idoszak(TDateTime start, TDateTime end, const std::string& caption)
     : PromptDialog("frm_Idoszak", caption.empty() ? QStringLiteral("Időszak megadása") : ToUi(caption), true) {
     auto* period = new QGroupBox(QStringLiteral("Időszak"), this);
-    DateTimePicker1 = NewPicker(period);
-    DateTimePicker2 = NewPicker(period);
+    DateTimePicker1 = new DateField(QStringLiteral("Időszak kezdete"), period);
+    DateTimePicker2 = new DateField(QStringLiteral("Időszak vége"), period);
     auto* periodLayout = new QVBoxLayout(period);
     periodLayout->addWidget(DateTimePicker1);
     periodLayout->addWidget(DateTimePicker2);
@@ -65,7 +58,9 @@ Tfrm_Idoszak::Tfrm_Idoszak(TDateTime start, TDateTime end, const std::string& ca
     layout->addWidget(period, 0, 1);
     layout->addWidget(presets, 0, 2);
     layout->addLayout(ButtonRow(), 1, 0, 1, 3);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok_, &QPushButton::clicked, this, [this] {
+        if (DateField::CheckAll(this)) accept();
+    });
     SetPeriod(start, end);
     FinishLayout();
     DateTimePicker1->setFocus();

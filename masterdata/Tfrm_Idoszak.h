@@ -3,10 +3,10 @@
 // preset buttons that set both from the workstation's clock.
 #include <string>
 
+#include "DateField.h"
 #include "PeriodPresets.h"
 #include "PromptDialog.h"
 
-class QDateEdit;
 class QPushButton;
 
 class Tfrm_Idoszak : public PromptDialog {
@@ -22,8 +22,8 @@ public:
     // Sets both pickers as the preset's button does.
     void ApplyPreset(PeriodPreset preset);
 
-    QDateEdit* DateTimePicker1 = nullptr;  // start
-    QDateEdit* DateTimePicker2 = nullptr;  // end
+    DateField* DateTimePicker1 = nullptr;  // start
+    DateField* DateTimePicker2 = nullptr;  // end
     QPushButton* PresetButton(PeriodPreset preset) const;
 
 private:

@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "CodePage.h"
 #include "SqlLiteral.h"
+#include "StatusRules.h"
 #include "TmySQLDatabase.h"
 #include "TmySQLQuery.h"
 
@@ -65,7 +67,9 @@ EntryRecord LoadEntry(TmySQLDatabase& db, int id) {
     q.SetDatabase(&db);
     q.SetSQL("SELECT * FROM iktato WHERE iktato = " + std::to_string(id) + ";");
     q.Open();
-    if (q.IsEmpty()) throw std::runtime_error("No register entry with id " + std::to_string(id) + ".");
+    if (q.IsEmpty())
+        throw std::runtime_error(Utf8ToCp1250("Nem található a(z) ") + std::to_string(id) +
+                                 Utf8ToCp1250(" azonosítójú iktatott tétel."));
     EntryRecord r;
     r.Iktato = q.FieldByName("iktato").AsInteger();
     r.Iktatoszam = OptionalInt(q.FieldByName("iktatoszam"));
@@ -103,13 +107,19 @@ std::string InsertEntrySql(const EntryRecord& record) {
     return "INSERT INTO iktato (" + names + ") VALUES (" + values + ");";
 }
 
-std::string UpdateEntrySql(const EntryRecord& record) {
+std::string UpdateEntrySql(const EntryRecord& loaded, const EntryRecord& edited) {
+    const std::vector<ColumnValue> before = Columns(loaded);
+    const std::vector<ColumnValue> after = Columns(edited);
     std::string sets;
-    for (const ColumnValue& c : Columns(record)) {
+    for (size_t i = 0; i < after.size(); ++i) {
+        // Literals compare exactly: equal values give equal texts (the amount
+        // in its shortest round-trip form).
+        if (after[i].value == before[i].value || std::string(after[i].name) == "statusz") continue;
         if (!sets.empty()) sets += ",";
-        sets += std::string(c.name) + "=" + c.value;
+        sets += std::string(after[i].name) + "=" + after[i].value;
     }
-    return "UPDATE iktato SET " + sets + " WHERE iktato = " + std::to_string(record.Iktato) + ";";
+    if (sets.empty()) return {};
+    return "UPDATE iktato SET " + sets + " WHERE iktato = " + std::to_string(edited.Iktato) + ";";
 }
 
 std::string LogEntrySql(int id, const std::string& userName) {
@@ -117,14 +127,47 @@ std::string LogEntrySql(int id, const std::string& userName) {
            SqlQuote(Variant(userName)) + ");";
 }
 
-void UpdateEntry(TmySQLDatabase& db, const EntryRecord& record, bool writeLog, const std::string& userName) {
+namespace {
+
+// Locks the entry's row for the rest of the transaction and says why it may
+// not be changed any more ("" when it may). The merge marks the merged entry
+// deleted and starts its remark with "Összevonva:".
+std::string LockForUpdate(TmySQLDatabase& db, int id) {
+    const int state = db.ScalarIntOr(
+        "SELECT CASE WHEN COALESCE(torolve, 'N') <> 'I' THEN 0 WHEN megjegyzes LIKE " +
+            SqlQuote(Variant(Utf8ToCp1250("Összevonva:%"))) + " THEN 2 ELSE 1 END FROM iktato WHERE iktato = " +
+            std::to_string(id) + " FOR UPDATE;",
+        -1);
+    switch (state) {
+        case 0: return {};
+        case 2:
+            return Utf8ToCp1250("Ezt a tételt közben egy másik munkaállomáson összevonták egy másik tétellel, "
+                                "a módosítás nem menthető.");
+        case 1:
+            return Utf8ToCp1250("Ezt a tételt közben egy másik munkaállomáson törölték, a módosítás nem menthető.");
+        default:
+            return Utf8ToCp1250("Nem található a(z) ") + std::to_string(id) +
+                   Utf8ToCp1250(" azonosítójú iktatott tétel.");
+    }
+}
+
+}  // namespace
+
+void UpdateEntry(TmySQLDatabase& db, const EntryRecord& loaded, const EntryRecord& edited, bool writeLog,
+                 const std::string& userName) {
     db.StartTransaction();
     try {
-        db.ExecuteSql(UpdateEntrySql(record));
-        if (writeLog) db.ExecuteSql(LogEntrySql(record.Iktato, userName));
+        if (const std::string refusal = LockForUpdate(db, edited.Iktato); !refusal.empty())
+            throw std::runtime_error(refusal);
+        if (const std::string update = UpdateEntrySql(loaded, edited); !update.empty()) db.ExecuteSql(update);
+        if (writeLog) db.ExecuteSql(LogEntrySql(edited.Iktato, userName));
         db.Commit();
     } catch (...) {
         if (db.InTransaction()) db.Rollback();
         throw;
     }
+}
+
+void SetEntryStatus(TmySQLDatabase& db, int id, const std::string& userName, int target) {
+    db.ExecuteSql(SetStatusCall(id, userName, target, ""));
 }

@@ -1,25 +1,19 @@
 #include "SaneDevice.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "CodePage.h"
 
 namespace {
 
-std::string NumberText(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-
-// Options of a single value that a person can sensibly choose in a small
-// window; advanced, read-only and inactive ones keep the device's default.
-bool Offered(const SANE_Option_Descriptor& d) {
+// Options of a single value, settable now, of a kind the window can show.
+bool Simple(const SANE_Option_Descriptor& d) {
     if (!d.name || !*d.name) return false;
     if (!SANE_OPTION_IS_ACTIVE(d.cap) || !SANE_OPTION_IS_SETTABLE(d.cap)) return false;
-    if (d.cap & (SANE_CAP_ADVANCED | SANE_CAP_INACTIVE)) return false;
+    if (d.cap & SANE_CAP_INACTIVE) return false;
     if (d.type == SANE_TYPE_STRING) return d.constraint_type == SANE_CONSTRAINT_STRING_LIST;
     if (d.size != static_cast<SANE_Int>(sizeof(SANE_Word))) return false;
     if (d.type == SANE_TYPE_BOOL) return true;
@@ -28,7 +22,59 @@ bool Offered(const SANE_Option_Descriptor& d) {
     return false;
 }
 
+// Those a person can sensibly choose in a small window; advanced ones keep
+// the device's default.
+bool Offered(const SANE_Option_Descriptor& d) { return Simple(d) && !(d.cap & SANE_CAP_ADVANCED); }
+
+SaneOption Describe(const SANE_Option_Descriptor& d, SANE_Int index);
+
 double WordValue(SANE_Word word, bool fixed) { return fixed ? SANE_UNFIX(word) : static_cast<double>(word); }
+
+}  // namespace
+
+std::string SaneNumberText(double value) {
+    char text[64];
+    // Whole numbers (every SANE_Int) keep all their digits.
+    if (value == std::floor(value) && std::fabs(value) < 1e15) {
+        const auto result = std::to_chars(text, text + sizeof text, static_cast<long long>(value));
+        return std::string(text, result.ptr);
+    }
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, result.ptr);
+}
+
+std::optional<double> SaneNumberFromText(const std::string& text) {
+    std::string plain = text;
+    std::replace(plain.begin(), plain.end(), ',', '.');
+    double value = 0;
+    const char* end = plain.data() + plain.size();
+    const auto [ptr, ec] = std::from_chars(plain.data(), end, value);
+    if (plain.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+namespace {
+
+SaneOption Describe(const SANE_Option_Descriptor& d, SANE_Int index) {
+    SaneOption o;
+    o.index = index;
+    o.name = d.name;
+    o.title = Utf8ToCp1250(d.title ? d.title : d.name);
+    o.fixed = d.type == SANE_TYPE_FIXED;
+    if (d.type == SANE_TYPE_BOOL) {
+        o.kind = SaneOption::Kind::Flag;
+    } else if (d.constraint_type == SANE_CONSTRAINT_STRING_LIST) {
+        for (const SANE_String_Const* s = d.constraint.string_list; s && *s; ++s) o.choices.push_back(Utf8ToCp1250(*s));
+    } else if (d.constraint_type == SANE_CONSTRAINT_WORD_LIST) {
+        const SANE_Word* words = d.constraint.word_list;
+        for (SANE_Word k = 1; k <= words[0]; ++k) o.choices.push_back(SaneNumberText(WordValue(words[k], o.fixed)));
+    } else {
+        o.kind = SaneOption::Kind::Range;
+        o.minimum = WordValue(d.constraint.range->min, o.fixed);
+        o.maximum = WordValue(d.constraint.range->max, o.fixed);
+    }
+    return o;
+}
 
 }  // namespace
 
@@ -47,28 +93,19 @@ std::vector<SaneOption> SaneDevice::Options() const {
     if (api_.control_option(handle_, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD) return options;
     for (SANE_Int i = 1; i < count; ++i) {
         const SANE_Option_Descriptor* d = api_.get_option_descriptor(handle_, i);
-        if (!d || !Offered(*d)) continue;
-        SaneOption o;
-        o.index = i;
-        o.name = d->name;
-        o.title = Utf8ToCp1250(d->title ? d->title : d->name);
-        o.fixed = d->type == SANE_TYPE_FIXED;
-        if (d->type == SANE_TYPE_BOOL) {
-            o.kind = SaneOption::Kind::Flag;
-        } else if (d->constraint_type == SANE_CONSTRAINT_STRING_LIST) {
-            for (const SANE_String_Const* s = d->constraint.string_list; s && *s; ++s)
-                o.choices.push_back(Utf8ToCp1250(*s));
-        } else if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
-            const SANE_Word* words = d->constraint.word_list;
-            for (SANE_Word k = 1; k <= words[0]; ++k) o.choices.push_back(NumberText(WordValue(words[k], o.fixed)));
-        } else {
-            o.kind = SaneOption::Kind::Range;
-            o.minimum = WordValue(d->constraint.range->min, o.fixed);
-            o.maximum = WordValue(d->constraint.range->max, o.fixed);
-        }
-        options.push_back(std::move(o));
+        if (d && Offered(*d)) options.push_back(Describe(*d, i));
     }
     return options;
+}
+
+std::optional<SaneOption> SaneDevice::OptionByName(const std::string& name) const {
+    SANE_Int count = 0;
+    if (api_.control_option(handle_, 0, SANE_ACTION_GET_VALUE, &count, nullptr) != SANE_STATUS_GOOD) return {};
+    for (SANE_Int i = 1; i < count; ++i) {
+        const SANE_Option_Descriptor* d = api_.get_option_descriptor(handle_, i);
+        if (d && Simple(*d) && name == d->name) return Describe(*d, i);
+    }
+    return {};
 }
 
 std::string SaneDevice::Value(const SaneOption& option) const {
@@ -85,7 +122,7 @@ std::string SaneDevice::Value(const SaneOption& option) const {
     if (api_.control_option(handle_, option.index, SANE_ACTION_GET_VALUE, &word, nullptr) != SANE_STATUS_GOOD)
         return {};
     if (d->type == SANE_TYPE_BOOL) return word ? "1" : "0";
-    return NumberText(WordValue(word, d->type == SANE_TYPE_FIXED));
+    return SaneNumberText(WordValue(word, d->type == SANE_TYPE_FIXED));
 }
 
 void SaneDevice::SetValue(const SaneOption& option, const std::string& value) {
@@ -98,12 +135,9 @@ void SaneDevice::SetValue(const SaneOption& option, const std::string& value) {
         buffer.replace(0, utf8.size(), utf8);
         status = api_.control_option(handle_, option.index, SANE_ACTION_SET_VALUE, buffer.data(), nullptr);
     } else {
-        double number = 0;
-        try {
-            number = std::stod(value);
-        } catch (const std::exception&) {
-            throw std::runtime_error(option.title + ": " + value);
-        }
+        const std::optional<double> read = SaneNumberFromText(value);
+        if (!read) throw std::runtime_error(option.title + ": " + value);
+        const double number = *read;
         SANE_Word word = d->type == SANE_TYPE_FIXED ? SANE_FIX(number) : static_cast<SANE_Word>(number);
         if (d->type == SANE_TYPE_BOOL) word = number != 0 ? SANE_TRUE : SANE_FALSE;
         status = api_.control_option(handle_, option.index, SANE_ACTION_SET_VALUE, &word, nullptr);
@@ -112,12 +146,10 @@ void SaneDevice::SetValue(const SaneOption& option, const std::string& value) {
 }
 
 bool SaneDevice::SetValueByName(const std::string& name, const std::string& value) {
-    for (const SaneOption& option : Options()) {
-        if (option.name != name) continue;
-        SetValue(option, value);
-        return true;
-    }
-    return false;
+    const std::optional<SaneOption> option = OptionByName(name);
+    if (!option) return false;
+    SetValue(*option, value);
+    return true;
 }
 
 SanePage SaneDevice::ScanOnePage() {

@@ -1,6 +1,7 @@
 #pragma once
 // One open SANE device: the options a user may set and the scan of one page.
 // Qt-free; texts are program texts (Windows-1250).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct SanePage {
     std::vector<unsigned char> data;
 };
 
+// Option numbers as text, the same under every locale: "." before the
+// decimals, whole numbers in full, others with at most six significant
+// digits (a SANE_Fixed holds no more that matter). The window shows them in its own way; this is the text between
+// the window and the device.
+std::string SaneNumberText(double value);
+// Reads such a text (a "," is taken as the decimal sign too); nullopt when it
+// is no number.
+std::optional<double> SaneNumberFromText(const std::string& text);
+
 class SaneDevice {
 public:
     SaneDevice(const SaneApi& api, void* handle);
@@ -43,6 +53,9 @@ public:
     // Sets the option from text (a choice, a number, "1"/"0"). Throws
     // std::runtime_error when the device refuses.
     void SetValue(const SaneOption& option, const std::string& value);
+    // The single-valued option of that SANE name, advanced ones included
+    // (they are not offered in the window but may be set by name).
+    std::optional<SaneOption> OptionByName(const std::string& name) const;
     // Sets an option by its SANE name when the device has it; false when not.
     bool SetValueByName(const std::string& name, const std::string& value);
 

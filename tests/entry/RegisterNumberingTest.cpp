@@ -113,9 +113,10 @@ TEST_F(RegisterNumberingTest, UpdateAndLoadKeepAwkwardTexts) {
     EXPECT_DOUBLE_EQ(loaded.Szamlaertek, r.Szamlaertek);
     EXPECT_FALSE(loaded.DatTelj.has_value());
 
+    const EntryRecord asLoaded = loaded;
     loaded.Szamlaszam = "A'B\\C";
     loaded.Iktatoszam = 77;
-    UpdateEntry(db_->Db(), loaded, true, "y");
+    UpdateEntry(db_->Db(), asLoaded, loaded, true, "y");
     EntryRecord again = LoadEntry(db_->Db(), r.Iktato);
     EXPECT_EQ(again.Szamlaszam, "A'B\\C");
     EXPECT_EQ(again.Iktatoszam, 77);

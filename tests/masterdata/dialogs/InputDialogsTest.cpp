@@ -142,7 +142,7 @@ TEST_F(InputDialogsTest, InputTextUpperCaseModeAndLengthLimit) {
 TEST_F(InputDialogsTest, InputDateKeepsItsTitleUnlessGivenOne) {
     TDateTime date = EncodeDate(2024, 3, 5);
     DialogSeam::QueueAnswer([](QDialog& dialog) {
-        dialog.findChild<QDateEdit*>()->setDate(QDate(2024, 4, 1));
+        dialog.findChild<DateField*>()->setDate(QDate(2024, 4, 1));
         return ClickOk(dialog);
     });
     EXPECT_TRUE(InputDate(date, ""));
