@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 
 #include "ProgramFolders.h"
 #include "UiText.h"
@@ -20,19 +19,36 @@ QUrl TargetUrl(const QString& target) {
     return QUrl::fromLocalFile(file.absoluteFilePath());
 }
 
+ShellCommand OpenerCommand(const QUrl& url) {
+    const QString argument = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+    return {QStringLiteral("xdg-open"), {argument}, url};
+}
+
+bool Start(const ShellCommand& command) {
+    if (command.program.isEmpty()) return false;
+    // Started detached in the program's folder; where the desktop's opener
+    // is missing, the platform's own service is the fallback.
+    if (QProcess::startDetached(command.program, command.arguments, ToUi(ProgramDir()))) return true;
+    return command.fallback.isValid() && QDesktopServices::openUrl(command.fallback);
+}
+
 }  // namespace
 
-bool ShellOpen(const std::string& target) {
-    if (target.empty()) return false;
-    const QUrl url = TargetUrl(ToUi(target));
-    // xdg-open started detached in the program's folder; where it is missing,
-    // the platform's own service is the fallback.
-    const QString workDir = ToUi(ProgramDir());
-    const QString argument = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
-    // A program is started itself: the desktop would offer to open its file.
-    const QFileInfo file(argument);
-    if (url.isLocalFile() && file.isFile() && file.isExecutable())
-        return QProcess::startDetached(argument, {}, workDir);
-    if (QProcess::startDetached(QStringLiteral("xdg-open"), {argument}, workDir)) return true;
-    return QDesktopServices::openUrl(url);
+ShellCommand DocumentOpenCommand(const std::string& path) {
+    if (path.empty()) return {};
+    QFileInfo file(ToUi(path));
+    if (file.isRelative()) file.setFile(ToUi(ProgramDir()) + QLatin1Char('/') + ToUi(path));
+    return OpenerCommand(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
+
+ShellCommand ShellOpenCommand(const std::string& target) {
+    if (target.empty()) return {};
+    const QUrl url = TargetUrl(ToUi(target));
+    const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : QString());
+    if (url.isLocalFile() && file.isFile() && file.isExecutable()) return {file.absoluteFilePath(), {}, QUrl()};
+    return OpenerCommand(url);
+}
+
+bool ShellOpen(const std::string& target) { return Start(ShellOpenCommand(target)); }
+
+bool OpenDocument(const std::string& path) { return Start(DocumentOpenCommand(path)); }

@@ -1,5 +1,6 @@
 #include "AttachmentPanel.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -80,14 +81,17 @@ void AttachmentPanel::AttachFileSteps() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (DialogSeam::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    AttachChosenFile(FromUi(dialog.selectedFiles().constFirst()));
+    // The path stays in the file system's encoding: a name Windows-1250
+    // cannot hold must still reach the file.
+    const QByteArray local = QFile::encodeName(dialog.selectedFiles().constFirst());
+    AttachChosenFile(std::filesystem::path(local.toStdString()));
 }
 
-bool AttachmentPanel::AttachChosenFile(const std::string& path) {
+bool AttachmentPanel::AttachChosenFile(const std::filesystem::path& file) {
     // A file that went away meanwhile is told before anything is saved.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(ToFsPath(path), ec)) {
-        ShowError(Utf8ToCp1250("Nem létező állomány: \"") + path + "\"", window_);
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        ShowError(Utf8ToCp1250("Nem létező állomány: \"") + FromFsPath(file) + "\"", window_);
         return false;
     }
     const long long id = host_.SaveRowForAttachment(true);
@@ -95,15 +99,16 @@ bool AttachmentPanel::AttachChosenFile(const std::string& path) {
         ShowError(Utf8ToCp1250("Hiba a mentés közben, indítsa újra a programot."), window_);
         return false;
     }
-    const std::string stored = AttachmentName(id, path);
-    // The copy is checked: when it fails the row keeps its former attachment
-    // and the user is told why.
-    const std::string copyError = CopyIntoStore(path, AppState.StorePath, stored);
+    const std::string ownName = DisplayFileName(file);
+    const std::string stored = AttachmentName(id, ownName);
+    // The copy is checked: when it fails or comes out short the row keeps its
+    // former attachment and the user is told why.
+    const std::string copyError = CopyIntoStore(file, AppState.StorePath, stored, copyWriter_);
     if (!copyError.empty()) {
         ShowError(copyError, window_);
         return false;
     }
-    host_.SetAttachment(stored, FileNameOnly(path));
+    host_.SetAttachment(stored, ownName);
     const std::string storedPath = StoreFilePath(AppState.StorePath, stored);
     if (AppState.FtpStore) {
         const std::string ftpError = UploadStoredFile(storedPath);

@@ -4,8 +4,11 @@
 // editor owns the row; it lends it through AttachmentHost. Texts are program
 // texts (Windows-1250).
 #include <QObject>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include "AttachmentStore.h"
 
 class QImage;
 class QLabel;
@@ -53,9 +56,10 @@ public:
     // store (checked: a failed copy records nothing and says why), the FTP
     // upload when it is on, the invoice-number lock and the preview.
     void AttachFile();
-    // The same after the file dialog: attaches this file. Returns true when
+    // The same after the file dialog: attaches this file, a path in the file
+    // system's own encoding (any name the dialog offers). Returns true when
     // the attachment was recorded.
-    bool AttachChosenFile(const std::string& path);
+    bool AttachChosenFile(const std::filesystem::path& file);
     // "Törlés": empties both columns; the stored file and the preview stay.
     void ClearAttachment();
     // "Beolvasás": the scanner (SANE loaded at run time) is asked for one
@@ -70,6 +74,9 @@ public:
 
     // The SANE library to load ("libsane.so.1"); tests name a missing one.
     void SetScannerLibrary(const std::string& libraryName);
+    // What writes the copy into the store (CopyWholeFile); tests give one
+    // that stops short.
+    void SetCopyWriter(FileWriter writer) { copyWriter_ = std::move(writer); }
 
 private:
     void AttachFileSteps();
@@ -81,4 +88,5 @@ private:
     QWidget* window_;
     std::string scannerLibrary_;
     std::unique_ptr<ScanSession> scanner_;
+    FileWriter copyWriter_ = CopyWholeFile;
 };

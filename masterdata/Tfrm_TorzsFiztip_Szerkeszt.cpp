@@ -45,7 +45,6 @@ Tfrm_TorzsFiztip_Szerkeszt::~Tfrm_TorzsFiztip_Szerkeszt() = default;
 void Tfrm_TorzsFiztip_Szerkeszt::BuildUi() {
     EditNev = new QLineEdit(this);
     EditNev->setObjectName(QStringLiteral("EditNev"));
-    EditNev->setMaxLength(15);
     EditFizhat = new QLineEdit(this);
     EditFizhat->setObjectName(QStringLiteral("EditFizhat"));
     EditFizhat->setValidator(new QIntValidator(0, 99999, EditFizhat));
@@ -104,6 +103,8 @@ bool Tfrm_TorzsFiztip_Szerkeszt::OpenRow(int id) {
     tbl_.SetFiltered(true);
     tbl_.Open();
     tbl_.SetSortFieldNames("fiztip_nev");
+    // The name takes no more than its column holds.
+    if (const int size = tbl_.FieldByName("fiztip_nev").Size(); size > 0) EditNev->setMaxLength(size);
     newRow_ = id == -1;
     if (newRow_) {
         tbl_.Insert();

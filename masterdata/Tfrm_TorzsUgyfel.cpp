@@ -6,6 +6,7 @@
 #include "CodePage.h"
 #include "DataGrid.h"
 #include "DbHelpers.h"
+#include "MessageBoxes.h"
 #include "Tfrm_TorzsUgyfel_Szerkeszt.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
@@ -46,7 +47,11 @@ Variant Tfrm_TorzsUgyfel::EditRow(const Variant& key) {
     return id == -1 ? Variant() : Variant(id);
 }
 
-void Tfrm_TorzsUgyfel::DeleteRow(const Variant& key) { ExecSql(ClientDeleteSql(key.AsInt())); }
+void Tfrm_TorzsUgyfel::DeleteRow(const Variant& key) {
+    // Entries would lose their partner for good: a used client stays.
+    const int entries = DeleteClientIfUnused(*Tbl().Database(), key.AsInt());
+    if (entries > 0) ShowError(ClientInUseMessage(entries), this);
+}
 
 int PickClient(int currentId, bool pickMode, std::string& name, const std::string& caption, QWidget* parent) {
     Tfrm_TorzsUgyfel window(SharedDatabase(), caption, pickMode, parent);

@@ -17,8 +17,8 @@ public:
 protected:
     Variant InsertRow() override;
     Variant EditRow(const Variant& key) override;
-    // Removes the row at once; entries that name the client keep its key
-    // and show an empty partner name.
+    // Removes the row at once when no entry names the client; otherwise
+    // refuses, saying how many entries name it.
     void DeleteRow(const Variant& key) override;
 };
 

@@ -12,7 +12,6 @@
 #include "DbHelpers.h"
 #include "EntryCommandSql.h"
 #include "InputDialogs.h"
-#include "InputQueryMasked.h"
 #include "MergeRules.h"
 #include "MessageBoxes.h"
 #include "RegisterView.h"
@@ -70,6 +69,11 @@ bool RegisterCommands::CurrentEntry(Entry& entry) const {
     entry.ugyfel = IntOrZero(tbl, "ugyfel");
     entry.hasWarning = !tbl.FieldByName("dat_figy").IsNull();
     return true;
+}
+
+int RegisterCommands::TextColumnLimit(const char* fieldName) const {
+    const TField field = view_.Tbl().FieldByName(fieldName);
+    return field.DataType() == TFieldType::ftString && field.Size() > 0 ? field.Size() : -1;
 }
 
 void RegisterCommands::RefreshRegisterAt(int iktato) {
@@ -148,8 +152,12 @@ void RegisterCommands::ToggleWarning() {
     if (!entry.hasWarning) {
         TDateTime date = Clock::Today();
         if (!InputDate(date)) return;
+        // The prompt takes no more than the column holds, so the server
+        // never refuses (or cuts) what was typed.
         std::string text;
-        if (!InputQueryMasked(Utf8ToCp1250("Figyelmeztetés"), Utf8ToCp1250("Add meg a szöveget"), {}, text)) return;
+        if (!InputText(Utf8ToCp1250("Figyelmeztetés"), Utf8ToCp1250("Add meg a szöveget"), text,
+                       TextColumnLimit("figy_szoveg"), true))
+            return;
         ExecSql(SetWarningSql(entry.iktato, date, text));
     } else {
         if (!AskYesNo(Utf8ToCp1250("Töröljem a figyelmeztetést?"), Utf8ToCp1250("Megerősítés"), owner_)) return;

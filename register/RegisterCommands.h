@@ -50,6 +50,8 @@ private:
     // The indicators follow the entry, not the click that was refused.
     void CheckStatusIndicator(int status);
     bool AskComment(std::string& comment);
+    // The characters a text column of the register holds (-1: no limit known).
+    int TextColumnLimit(const char* fieldName) const;
 
     RegisterView& view_;
     QWidget* owner_;

@@ -106,9 +106,10 @@ void Save(const std::string& path, const std::vector<Line>& lines) {
     if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
     const std::filesystem::file_status previous = std::filesystem::status(target, ec);
     // Written beside the file and renamed over it, so that a failure half-way
-    // never leaves a cut-off configuration behind.
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
+    // never leaves a cut-off configuration behind; the passing name is this
+    // writer's own, so another program saving at the same moment cannot
+    // rename our half-written file into place (or we its).
+    const std::filesystem::path temporary = WriterTempPath(target, ".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << content;

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
+#include "CodePage.h"
 #include "EmySQLDatabaseError.h"
 #include "EntryStore.h"
 #include "ServerError.h"
@@ -12,6 +14,41 @@
 namespace {
 
 constexpr int kMaxAttempts = 30;
+// The counter row is held only for a few statements; a workstation that
+// holds it longer is stuck (or a person left a transaction open), and the
+// window must not freeze for the server's own wait (50 s by default) times
+// the attempts. So each wait is short and only a few are tried.
+constexpr int kLockWaitSeconds = 2;
+constexpr int kLockWaitTries = 3;
+
+// Shortens the session's lock wait for the numbering transaction and puts
+// the previous value back afterwards, so the connection's other work keeps
+// the server's setting.
+class ShortLockWait {
+public:
+    ShortLockWait(TmySQLDatabase& db, int seconds) : db_(db) {
+        bool found = false;
+        previous_ = db_.ScalarInt("SELECT @@SESSION.innodb_lock_wait_timeout;", found);
+        if (!found || previous_ <= seconds) return;  // already as short: leave it alone
+        db_.ExecuteSql("SET SESSION innodb_lock_wait_timeout = " + std::to_string(seconds) + ";");
+        changed_ = true;
+    }
+    ~ShortLockWait() {
+        if (!changed_) return;
+        // A connection lost meanwhile comes back with the server's default.
+        try {
+            db_.ExecuteSql("SET SESSION innodb_lock_wait_timeout = " + std::to_string(previous_) + ";");
+        } catch (...) {
+        }
+    }
+    ShortLockWait(const ShortLockWait&) = delete;
+    ShortLockWait& operator=(const ShortLockWait&) = delete;
+
+private:
+    TmySQLDatabase& db_;
+    int previous_ = 0;
+    bool changed_ = false;
+};
 
 // The year as a date range, so the server reads MAX(iktatoszam) from the
 // date index instead of evaluating YEAR() on every row.
@@ -39,6 +76,12 @@ void RollbackQuietly(TmySQLDatabase& db) {
 
 }  // namespace
 
+std::string RegisterCounterBusyMessage() {
+    return Utf8ToCp1250(
+        "Az iktatószám kiosztása most nem sikerült: egy másik munkaállomás foglalja az év iktatószám-számlálóját. "
+        "A bejegyzés nincs mentve; próbálja újra néhány másodperc múlva.");
+}
+
 int ProposedRegisterNumber(TmySQLDatabase& db, int year) {
     return db.ScalarIntOr("SELECT COALESCE(MAX(iktatoszam), 0) FROM iktato WHERE " + YearCondition(year) + ";", 0) +
            1;
@@ -48,6 +91,8 @@ FirstSaveResult SaveNewEntry(TmySQLDatabase& db, EntryRecord& record, int year, 
                              const std::string& userName) {
     const bool takeFreshNumber = record.Iktatoszam && *record.Iktatoszam == proposedNumber;
     FirstSaveResult result;
+    const ShortLockWait shortWait(db, kLockWaitSeconds);
+    int lockWaits = 0;
     for (;;) {
         ++result.Attempts;
         EntryRecord attempt = record;
@@ -62,6 +107,9 @@ FirstSaveResult SaveNewEntry(TmySQLDatabase& db, EntryRecord& record, int year, 
             db.Commit();
         } catch (const EmySQLDatabaseError& e) {
             RollbackQuietly(db);
+            if (ClassifyServerError(e.ServerErrorNumber()) == ServerErrorKind::LockWaitTimeout &&
+                ++lockWaits >= kLockWaitTries)
+                throw std::runtime_error(RegisterCounterBusyMessage());
             if (!IsRetryableTransactionError(e.ServerErrorNumber()) || result.Attempts >= kMaxAttempts) throw;
             BackOff(result.Attempts);
             continue;

@@ -15,6 +15,10 @@ class TmySQLDatabase;
 // without entries).
 int ProposedRegisterNumber(TmySQLDatabase& db, int year);
 
+// What the user is told when another workstation holds the year's counter
+// row for longer than the save waits.
+std::string RegisterCounterBusyMessage();
+
 struct FirstSaveResult {
     int Id = 0;                  // the iktato the entry got
     int Number = 0;              // its iktatoszam (0 when NULL)
@@ -29,6 +33,9 @@ struct FirstSaveResult {
 // row is written in the same transaction. On success record.Iktato and
 // record.Iktatoszam hold what was stored; on failure record is unchanged.
 // Deadlock, lock wait time-out and duplicate key are retried a bounded number
-// of times; any other error, or the last retryable one, is thrown.
+// of times; any other error, or the last retryable one, is thrown. Waiting
+// for the year's counter row is bounded: a few short waits (the session's
+// lock wait is shortened for the transaction and restored afterwards), then
+// std::runtime_error with RegisterCounterBusyMessage().
 FirstSaveResult SaveNewEntry(TmySQLDatabase& db, EntryRecord& record, int year, int proposedNumber, bool writeLog,
                              const std::string& userName);

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "CodePage.h"
 #include "SqlLiteral.h"
+#include "TmySQLDatabase.h"
 
 SqlLines ClientQueryLines() { return {"SELECT * FROM vw_ugyfel", "WHERE ugyfel > 0", "ORDER BY ugyfel_nev;"}; }
 
@@ -10,7 +12,25 @@ std::string ClientBaseCondition() { return "(ugyfel > 0)"; }
 
 std::string ClientSearchColumns() { return "ugyfel_nev;ui;cimstr;telefon"; }
 
-std::string ClientDeleteSql(int id) { return "DELETE FROM ugyfel WHERE ugyfel = " + std::to_string(id) + ";"; }
+std::string ClientDeleteSql(int id) {
+    const std::string key = std::to_string(id);
+    return "DELETE FROM ugyfel WHERE ugyfel = " + key + " AND NOT EXISTS (SELECT 1 FROM iktato WHERE ugyfel = " +
+           key + ");";
+}
+
+std::string ClientEntryCountSql(int id) {
+    return "SELECT COUNT(*) FROM iktato WHERE ugyfel = " + std::to_string(id) + ";";
+}
+
+int DeleteClientIfUnused(TmySQLDatabase& db, int id) {
+    if (db.ExecuteSql(ClientDeleteSql(id)) > 0) return 0;
+    return db.ScalarIntOr(ClientEntryCountSql(id), 0);
+}
+
+std::string ClientInUseMessage(int entries) {
+    return Utf8ToCp1250("Az ügyfél nem törölhető: ") + std::to_string(entries) +
+           Utf8ToCp1250(" iktatott tétel hivatkozik rá (a törölt tételekkel együtt).");
+}
 
 std::string PostcodeTownSql(const std::string& postcode) {
     return "SELECT varos FROM irsz WHERE irsz=" + SqlQuote(Variant(postcode)) + ";";

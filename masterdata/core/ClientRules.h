@@ -1,11 +1,13 @@
 #pragma once
 // Rules of the clients list and editor that need no window: the list query,
-// its search columns, the delete statement, the postcode look-up, the
+// its search columns, deleting a client no entry names, the postcode look-up, the
 // capital letters of typed names and the choice of the editor's picture.
 // Texts are Windows-1250.
 #include <string>
 
 #include "SqlText.h"
+
+class TmySQLDatabase;
 
 // "SELECT * FROM vw_ugyfel" / "WHERE ugyfel > 0" / "ORDER BY ugyfel_nev;".
 SqlLines ClientQueryLines();
@@ -13,7 +15,17 @@ SqlLines ClientQueryLines();
 std::string ClientBaseCondition();
 // The columns the search box looks in: "ugyfel_nev;ui;cimstr;telefon".
 std::string ClientSearchColumns();
+// Deletes the client only while no entry names it, so that a check made
+// just before cannot be outrun by another workstation registering for it.
 std::string ClientDeleteSql(int id);
+// Every entry that names the client, deleted ones included: a deleted entry
+// stays in the register with its partner shown, so it still needs the row.
+std::string ClientEntryCountSql(int id);
+// Deletes the client on db unless entries name it. Returns how many entries
+// name it: 0 when it was deleted (or was gone already), else nothing changed.
+int DeleteClientIfUnused(TmySQLDatabase& db, int id);
+// The refusal for a client that entries name.
+std::string ClientInUseMessage(int entries);
 // "SELECT varos FROM irsz WHERE irsz='1234';" with the postcode quoted by
 // SqlQuote, so a quote or backslash typed into the postcode cannot break out
 // of the literal.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "CodePage.h"
 #include "DbHelpersTestSupport.h"
 #include "EntryStore.h"
 #include "RegisterNumbering.h"
@@ -54,6 +56,69 @@ TEST_F(RegisterNumberingTest, ProposedNumberCountsDeletedEntriesOfTheYearOnly) {
     EXPECT_EQ(ProposedRegisterNumber(db_->Db(), 2026), 8) << "deleted 7 counts, other years do not";
     EXPECT_EQ(ProposedRegisterNumber(db_->Db(), 2025), 41);
     EXPECT_EQ(ProposedRegisterNumber(db_->Db(), 2024), 1);
+}
+
+// The year starts on 1 January: the year's highest number dated that day
+// counts, one dated 31 December before it does not (and does for its own
+// year). Both the proposal and the first save read the year this way.
+TEST_F(RegisterNumberingTest, YearBoundaryDaysCountForTheirOwnYear) {
+    struct Case {
+        const char* entries;  // iktatoszam:datum of the existing entries
+        int year;
+        int next;
+    } cases[] = {
+        {"(1, 5, 1, '2026-01-01'), (2, 3, 1, '2026-01-01')", 2026, 6},
+        {"(1, 40, 1, '2025-12-31'), (2, 90, 1, '2027-01-01')", 2026, 1},
+        {"(1, 40, 1, '2025-12-31'), (2, 90, 1, '2026-01-01')", 2025, 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries);
+        RunSqlText(db_->Name(), "DELETE FROM iktato; DELETE FROM iktnaplo;"
+                                "INSERT INTO iktato (iktato, iktatoszam, alszam, datum) VALUES " +
+                                    std::string(c.entries) + ";");
+        EXPECT_EQ(ProposedRegisterNumber(db_->Db(), c.year), c.next);
+        // Proposed as 1 when the editor opened: the save takes the number afresh.
+        EntryRecord r = NewEntry(c.year, 1);
+        const FirstSaveResult saved = SaveNewEntry(db_->Db(), r, c.year, 1, false, "x");
+        EXPECT_EQ(saved.Number, c.next);
+    }
+}
+
+// Another workstation holds the year's counter row (stuck, or a transaction
+// left open): the save gives up after a few short waits with a message, the
+// typed values stay with the caller and the connection keeps its own wait.
+TEST_F(RegisterNumberingTest, HeldCounterRowGivesUpWithinTheBound) {
+    TmySQLDatabase other("other");
+    ConfigureForTestServer(other, db_->Name());
+    other.Open();
+    other.StartTransaction();
+    other.ExecuteSql("INSERT IGNORE INTO iktatoev (ev) VALUES (2026);");
+    other.ExecuteSql("SELECT ev FROM iktatoev WHERE ev = 2026 FOR UPDATE;");
+    const std::string waitBefore = db_->Db().ScalarTextOr("SELECT @@SESSION.innodb_lock_wait_timeout;", "");
+
+    EntryRecord r = NewEntry(2026, 1);
+    r.Targy = Utf8ToCp1250("Žiarovky, šťavnaté ąś");
+    const auto start = std::chrono::steady_clock::now();
+    std::string message;
+    try {
+        SaveNewEntry(db_->Db(), r, 2026, 1, true, "x");
+    } catch (const std::runtime_error& e) {
+        message = e.what();
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(message, RegisterCounterBusyMessage());
+    EXPECT_LT(waited, std::chrono::seconds(15)) << "a few short waits, not the server's 50 s each";
+    EXPECT_GE(waited, std::chrono::seconds(2)) << "it did wait for the row";
+    EXPECT_EQ(r.Iktato, 0);
+    EXPECT_EQ(r.Iktatoszam, 1);
+    EXPECT_EQ(r.Targy, Utf8ToCp1250("Žiarovky, šťavnaté ąś"));
+    EXPECT_FALSE(db_->Db().InTransaction());
+    EXPECT_EQ(db_->Db().ScalarTextOr("SELECT @@SESSION.innodb_lock_wait_timeout;", ""), waitBefore);
+
+    // Once the other workstation lets go, the same values save.
+    other.Rollback();
+    EXPECT_EQ(SaveNewEntry(db_->Db(), r, 2026, 1, true, "x").Number, 1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM iktato"), "1");
 }
 
 TEST_F(RegisterNumberingTest, FirstSaveTakesNumberAndIdAgainAndLogsOnce) {

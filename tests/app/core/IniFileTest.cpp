@@ -3,11 +3,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "CodePage.h"
 #include "IniAccess.h"
 #include "IniFile.h"
+#include "PathText.h"
 #include "ProgramFolders.h"
 #include "ScratchDir.h"
 
@@ -132,6 +135,44 @@ TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
         EXPECT_EQ(ToUtf8(e.what()), "A(z) " + dir.File("plain/VelmoraSz.ini") + " fájl nem írható.");
     }
     EXPECT_EQ(ReadBytes(dir.File("plain")), "x");
+}
+
+// Two programs saving the same configuration file at once (the main window
+// and the settings, or two sessions of one user): each writes its own
+// passing file, so neither fails on a rename of the other's file, no
+// half-written file is ever put in place and nothing is left behind.
+TEST(IniFile, WritersAtTheSameMomentEachUseTheirOwnPassingFile) {
+    ScratchDir dir;
+    const std::string path = dir.File("VelmoraSz.ini");
+    const std::filesystem::path target(path);
+    const std::filesystem::path first = WriterTempPath(target, ".tmp");
+    EXPECT_NE(first, WriterTempPath(target, ".tmp"));
+    EXPECT_EQ(first.parent_path(), target.parent_path());
+    EXPECT_EQ(first.filename().string().rfind(".VelmoraSz.ini.", 0), 0u) << first;
+
+    constexpr int kWrites = 300;
+    std::string failures[2];
+    auto writer = [&](int n) {
+        const std::string section = n == 0 ? "Elso" : "Masodik";
+        try {
+            for (int i = 0; i < kWrites; ++i) {
+                IniFile(path).WriteString(section, "szamlalo", std::to_string(i));
+                const std::string bytes = ReadBytes(path);
+                if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n")
+                    throw std::runtime_error("a cut-off file was put in place: " + bytes);
+            }
+        } catch (const std::exception& e) {
+            failures[n] = e.what();
+        }
+    };
+    std::thread a(writer, 0), b(writer, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(failures[0], "");
+    EXPECT_EQ(failures[1], "");
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) left.insert(entry.path().filename());
+    EXPECT_EQ(left, std::set<std::string>{"VelmoraSz.ini"});
 }
 
 TEST(IniAccess, UsesTheProgramsConfigurationFile) {

@@ -62,7 +62,7 @@ TEST_F(AttachmentFtpTest, AttachedFileIsUploadedUnderItsStoredName) {
     AppState.FtpHost = server.Host();
     const std::string bytes = BinaryPayload(70000);
     const fs::path file = dir.Write("Számla 7.pdf", bytes);
-    ASSERT_TRUE(panel.AttachChosenFile(FromFsPath(file)));
+    ASSERT_TRUE(panel.AttachChosenFile(file));
     EXPECT_EQ(host.filenev, "0000077-1.pdf");
     EXPECT_TRUE(SameBytes(ReadFileBytes(server.Root() / "dok" / "0000077-1.pdf"), bytes));
     for (const auto& r : DialogSeam::Records()) ADD_FAILURE() << r.text.toStdString();
@@ -70,7 +70,7 @@ TEST_F(AttachmentFtpTest, AttachedFileIsUploadedUnderItsStoredName) {
 
 TEST_F(AttachmentFtpTest, UnreachableServerIsToldAndTheFileIsStoredLocally) {
     AppState.FtpHost = "127.0.0.1:" + std::to_string(FtpTestServer::FreePort());
-    ASSERT_TRUE(panel.AttachChosenFile(FromFsPath(dir.Write("a.txt", "local"))));
+    ASSERT_TRUE(panel.AttachChosenFile(dir.Write("a.txt", "local")));
     EXPECT_EQ(host.filenev, "0000077-1.txt");
     EXPECT_EQ(TestFolder::Read(dir.Path() / "Dok" / "0000077-1.txt"), "local");
     bool told = false;

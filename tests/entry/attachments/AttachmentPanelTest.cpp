@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QWidget>
+#include <QTest>
 #include <cstdlib>
 
 #include "AppState.h"
@@ -15,6 +16,8 @@
 #include <QSpinBox>
 #include "CodePage.h"
 #include "DialogSeam.h"
+#include "HostileInput.h"
+#include "ShellOpen.h"
 #include "PathText.h"
 #include "TestFolder.h"
 #include "Tfrm_Scan.h"
@@ -68,6 +71,23 @@ void QueueFile(const fs::path& file) {
     });
 }
 
+// PATH for one test: the desktop's opener is whatever this folder holds.
+class PathOverride {
+public:
+    explicit PathOverride(const fs::path& folder) : saved_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+        setenv("PATH", folder.c_str(), 1);
+    }
+    ~PathOverride() { setenv("PATH", saved_.c_str(), 1); }
+
+private:
+    std::string saved_;
+};
+
+bool WaitForFile(const fs::path& file) {
+    for (int i = 0; i < 500 && !fs::exists(file); ++i) QTest::qWait(10);
+    return fs::exists(file);
+}
+
 class AttachmentPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,12 +125,12 @@ TEST_F(AttachmentPanelTest, AttachCopiesRecordsAndLocksTheInvoiceNumber) {
 }
 
 TEST_F(AttachmentPanelTest, AttachingAgainWithAnotherExtensionReplacesTheRecord) {
-    ASSERT_TRUE(panel.AttachChosenFile(Text(dir.Write("elso.pdf", "pdf"))));
+    ASSERT_TRUE(panel.AttachChosenFile(dir.Write("elso.pdf", "pdf")));
     QImage picture(4, 6, QImage::Format_RGB32);
     picture.fill(Qt::red);
     const fs::path png = dir.Path() / "Kép.PNG";
     ASSERT_TRUE(picture.save(QString::fromStdString(png.string()), "PNG"));
-    ASSERT_TRUE(panel.AttachChosenFile(Text(png)));
+    ASSERT_TRUE(panel.AttachChosenFile(png));
 
     EXPECT_EQ(host.filenev, "0000042-1.PNG");
     EXPECT_EQ(host.origfilenev, Utf8ToCp1250("Kép.PNG"));
@@ -155,17 +175,17 @@ TEST_F(AttachmentPanelTest, RefusalsSaveAndRecordNothing) {
 
 TEST_F(AttachmentPanelTest, FailedCopyOrMissingIdRecordsNothingAndSaysWhy) {
     // The source went away after it was chosen: told before any save.
-    EXPECT_FALSE(panel.AttachChosenFile(Text(dir.Path() / "eltunt.pdf")));
+    EXPECT_FALSE(panel.AttachChosenFile(dir.Path() / "eltunt.pdf"));
     EXPECT_TRUE(host.saves.empty());
 
     // The stored name is taken by a folder: the copy cannot be put there.
     fs::create_directories(Stored("0000042-1.pdf"));
-    EXPECT_FALSE(panel.AttachChosenFile(Text(dir.Write("a.pdf", "x"))));
+    EXPECT_FALSE(panel.AttachChosenFile(dir.Write("a.pdf", "x")));
     EXPECT_EQ(host.filenev, "");
     EXPECT_FALSE(host.locked);
 
     host.id = 0;
-    EXPECT_FALSE(panel.AttachChosenFile(Text(dir.Write("b.txt", "x"))));
+    EXPECT_FALSE(panel.AttachChosenFile(dir.Write("b.txt", "x")));
     EXPECT_EQ(host.filenev, "");
 
     ASSERT_EQ(DialogSeam::Records().size(), 3u);
@@ -175,7 +195,7 @@ TEST_F(AttachmentPanelTest, FailedCopyOrMissingIdRecordsNothingAndSaysWhy) {
 }
 
 TEST_F(AttachmentPanelTest, ClearEmptiesTheColumnsAndKeepsTheFile) {
-    ASSERT_TRUE(panel.AttachChosenFile(Text(dir.Write("c.pdf", "x"))));
+    ASSERT_TRUE(panel.AttachChosenFile(dir.Write("c.pdf", "x")));
     panel.ClearAttachment();
     EXPECT_EQ(host.filenev, "");
     EXPECT_EQ(host.origfilenev, "");
@@ -273,6 +293,75 @@ TEST_F(AttachmentPanelTest, ViewingNamesWhatIsMissing) {
     EXPECT_EQ(DialogSeam::Records()[1].text, QStringLiteral("Nem létező állomány"));
     EXPECT_TRUE(DialogSeam::Records()[2].text.startsWith(QStringLiteral("Hiba a letöltés közben.\r\n")));
     EXPECT_EQ(DialogSeam::Records()[3].text, QStringLiteral("Nem létező állomány"));
+}
+
+// A file whose name and folder Windows-1250 cannot hold, picked in the file
+// dialog: the path reaches the copy as the file system has it; only the
+// recorded own name is written without the accents it cannot hold.
+TEST_F(AttachmentPanelTest, FileNamedOutsideWindows1250AttachesFromTheDialog) {
+    const fs::path file =
+        dir.Write("Letöltések/Számlák año/" + std::string(hostile::kFileNameOutside1250), "%PDF-1.7 año");
+    QueueFile(file);
+    panel.AttachFile();
+    EXPECT_EQ(host.filenev, "0000042-1.pdf");
+    EXPECT_EQ(host.origfilenev, Utf8ToCp1250("Factura_ano n ç.pdf"));
+    EXPECT_EQ(TestFolder::Read(Stored("0000042-1.pdf")), "%PDF-1.7 año");
+    EXPECT_TRUE(host.locked);
+    EXPECT_EQ(DialogSeam::Records().size(), 1u) << "only the file dialog was shown";
+}
+
+// The store's copy comes out short (a full disk, a share that went away):
+// the invoice is not recorded, the half file is removed and the user is told.
+TEST_F(AttachmentPanelTest, TruncatedStoredCopyIsRefusedAndRecordsNothing) {
+    panel.SetCopyWriter([](const fs::path& from, const fs::path& to) {
+        std::ofstream(to, std::ios::binary) << TestFolder::Read(from).substr(0, 1000);
+        return std::error_code();
+    });
+    EXPECT_FALSE(panel.AttachChosenFile(dir.Write("Számla.pdf", std::string(5000, 'p'))));
+    EXPECT_EQ(host.filenev, "");
+    EXPECT_EQ(host.origfilenev, "");
+    EXPECT_FALSE(host.locked);
+    EXPECT_TRUE(fs::is_empty(dir.Path() / "Dok")) << "no half file in the store";
+    ASSERT_EQ(DialogSeam::Records().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Records()[0].text.startsWith(QStringLiteral("A file másolása nem sikerült: ")));
+    EXPECT_TRUE(DialogSeam::Records()[0].text.contains(QStringLiteral("A másolat hiányos: 1000 / 5000 bájt")));
+}
+
+// A stored invoice marked executable (copied from a Windows share) is a
+// document: the desktop's opener gets the viewing copy, the file never runs.
+TEST_F(AttachmentPanelTest, ViewingHandsTheCopyToTheOpenerAndNeverRunsIt) {
+    const fs::path ran = dir.Path() / "futott";
+    const fs::path stored = dir.Write("Dok/0000042-1.pdf", "#!/bin/sh\ntouch '" + ran.string() + "'\n");
+    fs::permissions(stored, fs::perms::owner_all);
+    const fs::path viewing = dir.Path() / "Dok" / "tmp" / "Számla.pdf";
+
+    // The decision, without a desktop.
+    const ShellCommand command = DocumentOpenCommand(FromFsPath(stored));
+    EXPECT_EQ(command.program, QStringLiteral("xdg-open"));
+    EXPECT_EQ(command.arguments, QStringList{QString::fromStdString(stored.string())});
+
+    // The opener of this test writes down what it was given.
+    const fs::path given = dir.Path() / "opener";
+    const fs::path opener = dir.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + given.string() +
+                                                          ".tmp' && /bin/mv '" + given.string() + ".tmp' '" +
+                                                          given.string() + "'\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    {
+        const PathOverride path(dir.Path() / "bin");
+        EXPECT_TRUE(ViewAttachment("0000042-1.pdf", Utf8ToCp1250("Számla.pdf"), &window));
+        ASSERT_TRUE(WaitForFile(given));
+    }
+    EXPECT_EQ(TestFolder::Read(given), viewing.string());
+    QTest::qWait(200);
+    EXPECT_FALSE(fs::exists(ran)) << "the attachment was run";
+    EXPECT_TRUE(DialogSeam::Records().empty());
+
+    // No opener at all: told, not silently ignored.
+    const PathOverride path(dir.Path() / "ures");
+    EXPECT_FALSE(ViewAttachment("0000042-1.pdf", Utf8ToCp1250("Számla.pdf"), &window));
+    ASSERT_EQ(DialogSeam::Records().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Records()[0].text.startsWith(QStringLiteral("A csatolt állomány nem nyitható meg: ")));
+    EXPECT_FALSE(fs::exists(ran));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ TEST(ClientRulesTest, QueryDeleteAndPostcodeStatements) {
     EXPECT_EQ(ClientQueryLines(), (SqlLines{"SELECT * FROM vw_ugyfel", "WHERE ugyfel > 0", "ORDER BY ugyfel_nev;"}));
     EXPECT_EQ(ClientBaseCondition(), "(ugyfel > 0)");
     EXPECT_EQ(ClientSearchColumns(), "ugyfel_nev;ui;cimstr;telefon");
-    EXPECT_EQ(ClientDeleteSql(42), "DELETE FROM ugyfel WHERE ugyfel = 42;");
+    EXPECT_EQ(ClientDeleteSql(42),
+              "DELETE FROM ugyfel WHERE ugyfel = 42 AND NOT EXISTS (SELECT 1 FROM iktato WHERE ugyfel = 42);");
 
     EXPECT_EQ(PostcodeTownSql("8200"), "SELECT varos FROM irsz WHERE irsz='8200';");
     EXPECT_EQ(PostcodeTownSql("82'0"), "SELECT varos FROM irsz WHERE irsz='82''0';");

@@ -246,18 +246,33 @@ TEST_F(ClientWindowsTest, AddEditAndDeleteThroughTheWindows) {
     w.aSzerkeszt->trigger();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ugyfel WHERE ugyfel_nev = 'Elvetett'"), "0");
 
-    // Deleting a client that entries name: the row goes at once, the entries
-    // stay and show no partner name.
-    const std::string entries = Scalar("SELECT COUNT(*) FROM iktato WHERE ugyfel = 2");
-    ASSERT_NE(entries, "0");
-    ASSERT_TRUE(w.Tbl().Locate("ugyfel", Variant(2)));
+    // Deleting a client that entries name is refused with their number,
+    // deleted entries counted too; the client and the entries stay as they were.
+    Scalar("INSERT INTO iktato (iktato, iktatoszam, alszam, datum, ugyfel, torolve) "
+           "SELECT 80000 + seq, seq, 1, '2031-01-02', " + id + ", IF(seq % 9 = 0, 'I', 'N') FROM seq_1_to_27");
+    const std::string names = "Kovács-nagy Ödön És Társa";
+    ASSERT_TRUE(w.Tbl().Locate("ugyfel", Variant(std::stoi(id))));
+    DialogSeam::QueueButton(QMessageBox::Yes);
+    DialogSeam::QueueButton(QMessageBox::Ok);
+    w.aTorol->trigger();
+    ASSERT_EQ(DialogSeam::Records().size(), 5u);
+    EXPECT_EQ(DialogSeam::Records()[3].text, QString::fromUtf8("Valóban töröljem a sort?"));
+    EXPECT_EQ(DialogSeam::Records()[4].text,
+              QString::fromUtf8("Az ügyfél nem törölhető: 27 iktatott tétel hivatkozik rá (a törölt tételekkel együtt)."));
+    EXPECT_EQ(Scalar("SELECT ugyfel_nev FROM ugyfel WHERE ugyfel = " + id), names);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM vw_iktato WHERE ugyfel_nev = '" + names + "'"), "27");
+    EXPECT_EQ(w.Model().rowCount(), 51);
+    EXPECT_EQ(w.CurrentKey().AsString(), id);
+
+    // A client no entry names goes at once.
+    Scalar("INSERT INTO ugyfel (ugyfel, ugyfel_nev) VALUES (900, 'Škoda Auto a.s.')");
+    w.Requery();
+    ASSERT_TRUE(w.Tbl().Locate("ugyfel", Variant(900)));
     DialogSeam::QueueButton(QMessageBox::Yes);
     w.aTorol->trigger();
-    ASSERT_EQ(DialogSeam::Records().size(), 4u);
-    EXPECT_EQ(DialogSeam::Records().back().text, QString::fromUtf8("Valóban töröljem a sort?"));
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ugyfel WHERE ugyfel = 2"), "0");
-    EXPECT_EQ(w.Model().rowCount(), 50);
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM vw_iktato WHERE ugyfel = 2 AND ugyfel_nev IS NULL"), entries);
+    ASSERT_EQ(DialogSeam::Records().size(), 6u) << "only the question";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM ugyfel WHERE ugyfel = 900"), "0");
+    EXPECT_EQ(w.Model().rowCount(), 51);
 }
 
 TEST_F(ClientWindowsTest, EditorAcceptsAnyContentAndLooksUpOnlyKnownPostcodes) {

@@ -6,6 +6,8 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTableView>
 
 #include "AppState.h"
@@ -178,6 +180,31 @@ TEST_F(RegisterCommandsTest, WarningIsSetThenCleared) {
     commands_->aFigyelmeztet->trigger();
     EXPECT_EQ(Scalar("SELECT CONCAT(dat_figy IS NULL, '|', figy_szoveg) FROM iktato WHERE iktato=90003"), "1|");
     EXPECT_EQ(Shown().back(), "Töröljem a figyelmeztetést?");
+}
+
+// The warning text column holds 100 characters: the prompt takes no more,
+// so the server never refuses the text (and the typing is not lost); a full
+// text with the letters latin2 keeps elsewhere reads back whole.
+TEST_F(RegisterCommandsTest, WarningTextIsLimitedToItsColumnAndKeptWhole) {
+    On(90003);
+    QString full = QString::fromUtf8("Škoda: hívd fel, šťavnaté ž ő ű. ");
+    while (full.size() < 100) full += full;
+    full.truncate(100);
+    DialogSeam::QueueAnswer([](QDialog&) { return int(QDialog::Accepted); });  // today's date
+    DialogSeam::QueueAnswer([&full](QDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>();
+        EXPECT_EQ(edit->maxLength(), 100);
+        // One more character than the column holds, typed as a person does.
+        for (const QChar ch : full + QStringLiteral("x"))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        EXPECT_EQ(edit->text(), full);
+        dialog.accept();
+        return dialog.result();
+    });
+    commands_->aFigyelmeztet->trigger();
+    EXPECT_EQ(DialogSeam::Records().size(), 2u) << "no error box";
+    EXPECT_EQ(Scalar("SELECT figy_szoveg FROM iktato WHERE iktato=90003"), full.toStdString());
+    EXPECT_EQ(Scalar("SELECT CHAR_LENGTH(figy_szoveg) FROM iktato WHERE iktato=90003"), "100");
 }
 
 TEST_F(RegisterCommandsTest, MergeRefusalsThenSuccess) {
