@@ -10,6 +10,26 @@ namespace {
 
 bool IsNameChar(unsigned char c) { return std::isalnum(c) || c == '_' || c >= 128; }
 
+bool IsQuote(char c) { return c == '\'' || c == '"' || c == '`'; }
+
+// Copies the quoted text that starts with the quote at text[i] to out, up to
+// and including its closing quote (a backslash escapes the next character
+// except between backquotes); returns the index of the last character copied.
+size_t CopyQuoted(const std::string& text, size_t i, std::string& out) {
+    const char quote = text[i];
+    out += quote;
+    while (++i < text.size()) {
+        const char c = text[i];
+        out += c;
+        if (c == '\\' && quote != '`' && i + 1 < text.size()) {
+            out += text[++i];
+        } else if (c == quote) {
+            break;
+        }
+    }
+    return i;
+}
+
 // Cuts the comments ProcessComments names out of text: the first "/* ... */"
 // (not a "/*!" version comment, which the server runs), "-- " and "#" to the
 // end of the line. Quoted text is data: a marker inside '...', "..." or
@@ -18,22 +38,11 @@ std::string RemoveComments(const std::string& text, TmySQLQueryProcessComments c
     std::string out;
     out.reserve(text.size());
     bool blockRemoved = !c.SlashAsterisk;
-    char quote = 0;
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) {
         const char ch = text[i];
-        if (quote) {
-            out += ch;
-            if (ch == '\\' && quote != '`' && i + 1 < n) {
-                out += text[++i];
-            } else if (ch == quote) {
-                quote = 0;
-            }
-            continue;
-        }
-        if (ch == '\'' || ch == '"' || ch == '`') {
-            quote = ch;
-            out += ch;
+        if (IsQuote(ch)) {
+            i = CopyQuoted(text, i, out);
         } else if (!blockRemoved && ch == '/' && i + 1 < n && text[i + 1] == '*' &&
                    !(i + 2 < n && text[i + 2] == '!')) {
             blockRemoved = true;
@@ -65,21 +74,10 @@ void TmySQLQueryText::Prepare(const std::string& text, TmySQLQueryProcessComment
     }
     prepared_.clear();
     prepared_.reserve(s.size());
-    char quote = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
-        if (quote) {
-            prepared_ += c;
-            if (c == '\\' && quote != '`' && i + 1 < s.size()) {
-                prepared_ += s[++i];
-            } else if (c == quote) {
-                quote = 0;
-            }
-            continue;
-        }
-        if (c == '\'' || c == '"' || c == '`') {
-            quote = c;
-            prepared_ += c;
+        if (IsQuote(c)) {
+            i = CopyQuoted(s, i, prepared_);
         } else if (c == ':' && i + 1 < s.size() && s[i + 1] == ':') {
             prepared_ += ':';
             ++i;
