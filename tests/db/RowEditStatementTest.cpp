@@ -234,6 +234,23 @@ TEST_F(RowEditTest, TableWithoutKeyIsMatchedOnAllPlainColumns) {
     EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(CONCAT(a, IFNULL(s, '-')) ORDER BY a) FROM nokey"), "1y,3-");
 }
 
+TEST_F(RowEditTest, AFloatKeyConditionMatchesTheRowItWasReadFrom) {
+    // A double that needs all its 17 digits: written with fewer, the key
+    // condition matches no row and the edit would silently go nowhere.
+    Sql("CREATE TABLE nokey (f DOUBLE, s VARCHAR(10));"
+        "INSERT INTO nokey VALUES (0.1e0 + 0.2e0, 'x'), (1234567.891234567e0, 'y');");
+    TmySQLTable t("T");
+    t.SetDatabase(db_.get());
+    t.SetTableName("nokey");
+    t.Open();
+    for (; !t.Eof(); t.Next()) {
+        t.Edit();
+        t.Field("s").SetAsString(t.Field("s").AsString() + "!");
+        t.Post();
+    }
+    EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(s ORDER BY f) FROM nokey"), "x!,y!");
+}
+
 TEST_F(RowEditTest, EmptyKeyConditionIsRefusedNotSent) {
     TmySQLQuery q("Qry");
     q.SetDatabase(db_.get());
