@@ -20,9 +20,22 @@ std::array<unsigned char, 256> BuildLowerTable() {
 
 const std::array<unsigned char, 256> kLower = BuildLowerTable();
 
+// The same pairs the other way round.
+std::array<unsigned char, 256> BuildUpperTable() {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
+    for (int c = 0; c < 256; ++c)
+        if (kLower[c] != c) t[kLower[c]] = static_cast<unsigned char>(c);
+    return t;
+}
+
+const std::array<unsigned char, 256> kUpper = BuildUpperTable();
+
 }  // namespace
 
 unsigned char FoldCase1250(unsigned char c) { return kLower[c]; }
+
+char UpperCase1250(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
 
 bool EqualNoCase1250(std::string_view a, std::string_view b) {
     return a.size() == b.size() && StartsWithNoCase1250(a, b);

@@ -1,7 +1,5 @@
 #include "ClientRules.h"
 
-#include <array>
-
 #include "CodePage.h"
 #include "SqlLiteral.h"
 #include "TmySQLDatabase.h"
@@ -35,30 +33,6 @@ std::string ClientInUseMessage(int entries) {
 std::string PostcodeTownSql(const std::string& postcode) {
     return "SELECT varos FROM irsz WHERE irsz=" + SqlQuote(Variant(postcode)) + ";";
 }
-
-namespace {
-
-std::array<unsigned char, 256> BuildUpperTable() {
-    std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
-    for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 32);
-    // Lower-case letters of the 0x80-0xBF range (š ś ť ž ź ł ą ş ż ľ) and
-    // their capitals.
-    const unsigned char pairs[][2] = {{0x9A, 0x8A}, {0x9C, 0x8C}, {0x9D, 0x8D}, {0x9E, 0x8E},
-                                      {0x9F, 0x8F}, {0xB3, 0xA3}, {0xB9, 0xA5}, {0xBA, 0xAA},
-                                      {0xBF, 0xAF}, {0xBE, 0xBC}};
-    for (const auto& p : pairs) t[p[0]] = p[1];
-    // à .. ţ; ß (0xDF) has no capital and ÷ (0xF7) is no letter.
-    for (int c = 0xE0; c <= 0xFE; ++c)
-        if (c != 0xF7) t[c] = static_cast<unsigned char>(c - 0x20);
-    return t;
-}
-
-const std::array<unsigned char, 256> kUpper = BuildUpperTable();
-
-}  // namespace
-
-char UpperCase1250(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
 
 bool StartsWord(const std::string& text, int caret) {
     if (text.empty()) return true;

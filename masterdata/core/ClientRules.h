@@ -5,6 +5,8 @@
 // Texts are Windows-1250.
 #include <string>
 
+#include "CaseFold1250.h"  // UpperCase1250, used with CapitaliseTyped
+
 #include "SqlText.h"
 
 class TmySQLDatabase;
@@ -31,9 +33,6 @@ std::string ClientInUseMessage(int entries);
 // of the literal.
 std::string PostcodeTownSql(const std::string& postcode);
 
-// Upper case of one Windows-1250 character (Hungarian and the other Central
-// European letters included); other characters unchanged.
-char UpperCase1250(char c);
 // True when a character typed at caret (0-based) into text starts a word: the
 // text is empty, or the character before the caret is a space.
 bool StartsWord(const std::string& text, int caret);
