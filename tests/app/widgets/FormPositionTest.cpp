@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDebug>
+#include <QDialog>
 #include <QWidget>
 
+#include "DialogBehaviour.h"
 #include "FormBounds.h"
 #include "FormPosition.h"
 #include "IniFile.h"
@@ -96,4 +100,61 @@ TEST(FormPosition, RememberedInTheWindowsSection) {
     // Losing a dialog's position is not worth an error.
     SetProgramFolders({});
     EXPECT_NO_THROW(SaveFormPosition(&dialog));
+}
+
+// A damaged configuration file or a screen that is gone: the dialog (which
+// keeps its position) and the list window (position and size) open wholly on
+// the screen, and what they write back is on the screen too.
+TEST(FormPosition, WindowsFromADamagedFileOpenOnScreen) {
+    ScratchDir dir;
+    SetProgramFolders(LocateProgramFolders(dir.Path(), ""));
+    const QRect area = WorkArea();
+    ASSERT_FALSE(area.isEmpty());
+    const IniFile ini(IniPath());
+    const struct {
+        int left, top;
+    } positions[] = {{5000, 10}, {-3000, -3000}, {10, 4000}, {area.right() - 20, area.bottom() - 20}};
+    for (const auto& p : positions) {
+        ini.WriteInteger("frm_Szerkeszt", "Left", p.left);
+        ini.WriteInteger("frm_Szerkeszt", "Top", p.top);
+        QDialog dialog;
+        dialog.setObjectName("frm_Szerkeszt");
+        dialog.resize(300, 200);
+        DialogBehaviour::Install(&dialog);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(dialog.frameGeometry())) << p.left << "," << p.top;
+        EXPECT_EQ(dialog.size(), QSize(300, 200)) << "a dialog that fits keeps its size";
+        dialog.move(-2500, 20);  // dragged off by hand
+        dialog.reject();
+        const QPoint written(ini.ReadInteger("frm_Szerkeszt", "Left", 0), ini.ReadInteger("frm_Szerkeszt", "Top", 0));
+        EXPECT_TRUE(area.contains(QRect(written, dialog.frameGeometry().size()))) << written.x() << "," << written.y();
+    }
+
+    const struct {
+        int left, top, width, height;
+    } bounds[] = {{-3000, 10, 400, 300}, {10, 10, 99999, 300}, {5000, 5000, 99999, 99999}, {10, 10, -5, -5}};
+    for (const auto& b : bounds) {
+        ini.WriteInteger("frm_TorzsUgyfel", "Left", b.left);
+        ini.WriteInteger("frm_TorzsUgyfel", "Top", b.top);
+        ini.WriteInteger("frm_TorzsUgyfel", "Width", b.width);
+        ini.WriteInteger("frm_TorzsUgyfel", "Height", b.height);
+        QWidget list;
+        list.setObjectName("frm_TorzsUgyfel");
+        list.setMinimumSize(120, 80);
+        list.winId();  // as when shown: the platform window, and with it the frame, exists
+        LoadFormBounds(&list);
+        list.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(list.frameGeometry()))
+            << b.left << "," << b.top << " " << b.width << "x" << b.height << " shown at "
+            << QDebug::toString(list.frameGeometry()).toStdString();
+        list.setGeometry(-4000, 30, 99999, 200);
+        SaveFormBounds(&list);
+        const QRect written(ini.ReadInteger("frm_TorzsUgyfel", "Left", 0), ini.ReadInteger("frm_TorzsUgyfel", "Top", 0),
+                            ini.ReadInteger("frm_TorzsUgyfel", "Width", 0),
+                            ini.ReadInteger("frm_TorzsUgyfel", "Height", 0));
+        EXPECT_TRUE(area.contains(written)) << QDebug::toString(written).toStdString();
+    }
+    SetProgramFolders({});
 }
