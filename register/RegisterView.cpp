@@ -482,10 +482,16 @@ std::vector<ColumnRoom> RegisterView::MeasureColumns() const {
     const QFontMetrics cellFont(d->grid->font());
     // The item delegate keeps this margin on both sides of a cell's text.
     const int cellMargin = 2 * (d->grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->grid) + 1) + 2;
+    // A title is drawn inside the header's margins; the header's own size
+    // hint keeps room for a sort arrow this grid never shows.
+    QHeaderView* header = d->grid->horizontalHeader();
+    const QFontMetrics titleFont(header->font());
+    const int titleMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
     const int rows = d->tbl.Active() ? d->model->rowCount() : 0;
     std::vector<ColumnRoom> rooms;
     for (int c = 0; c < d->model->columnCount() && c < static_cast<int>(columns.size()); ++c) {
-        ColumnRoom room{d->grid->horizontalHeader()->sectionSizeHint(c), columns[static_cast<size_t>(c)].share};
+        ColumnRoom room{titleFont.horizontalAdvance(ToUi(columns[static_cast<size_t>(c)].title)) + titleMargin,
+                        columns[static_cast<size_t>(c)].share};
         if (c == 0) {
             room = {kIconColumnWidth, 0};
         } else if (room.share == 0) {

@@ -8,7 +8,7 @@
 std::vector<RegisterColumn> RegisterColumns(bool statusWorkflow) {
     const auto t = [](const char* utf8) { return Utf8ToCp1250(utf8); };
     // The long texts share the room by these parts: the subject most, then
-    // the partner, the clerk, the group and the user.
+    // the partner, the clerk, the group, the user and the payment method.
     return {
         {"irany", "?"},
         {"iktatoaz", t("Iktatószám")},
@@ -24,7 +24,7 @@ std::vector<RegisterColumn> RegisterColumns(bool statusWorkflow) {
         {"csoport_nev", t("Csoport"), 12},
         statusWorkflow ? RegisterColumn{"statusz_nev", t("Státusz")}
                        : RegisterColumn{"felhasznalo", t("Felhasználó"), 12},
-        {"fiztip_nev", t("Fiz.mód")},
+        {"fiztip_nev", t("Fiz.mód"), 10},
     };
 }
 

@@ -24,7 +24,7 @@ TEST(RegisterLayoutTest, ColumnsInOrderWithTheWorkflowColumn) {
 // need their widest text ("2026.12.31.", "1 234 567,89", "Fizethető") or
 // their title; the long texts need their titles.
 std::vector<ColumnRoom> RegisterRooms() {
-    const int needs[] = {18, 96, 40, 82, 62, 50, 110, 78, 90, 64, 104, 55, 76, 70};
+    const int needs[] = {18, 96, 40, 82, 62, 50, 110, 78, 90, 64, 104, 55, 76, 58};
     std::vector<ColumnRoom> rooms;
     const auto columns = RegisterColumns(true);
     for (size_t i = 0; i < columns.size(); ++i) rooms.push_back({needs[i], columns[i].share});
@@ -33,17 +33,17 @@ std::vector<ColumnRoom> RegisterRooms() {
 
 TEST(RegisterLayoutTest, ShortColumnsKeepTheirNeedAndLongTextsShareTheRest) {
     const auto columns = RegisterColumns(true);
-    // Numbers, dates, the currency, the amount, the status and the payment
-    // method are shown whole; the subject, the clerk, the partner and the
-    // group give way.
+    // Numbers, dates, the currency, the amount and the status are shown
+    // whole; the subject, the clerk, the partner, the group and the payment
+    // method give way.
     for (const char* field : {"irany", "iktatoaz", "datum", "szamlaszam", "dat_telj", "dat_fizhat", "penznem",
-                              "szamlaertek", "statusz_nev", "fiztip_nev"})
+                              "szamlaertek", "statusz_nev"})
         for (const auto& c : columns) {
             if (c.fieldName == field) {
                 EXPECT_EQ(c.share, 0) << field;
             }
         }
-    for (const char* field : {"targy", "ugyintezo_nev", "ugyfel_nev", "csoport_nev"})
+    for (const char* field : {"targy", "ugyintezo_nev", "ugyfel_nev", "csoport_nev", "fiztip_nev"})
         for (const auto& c : columns) {
             if (c.fieldName == field) {
                 EXPECT_GT(c.share, 0) << field;
@@ -52,7 +52,7 @@ TEST(RegisterLayoutTest, ShortColumnsKeepTheirNeedAndLongTextsShareTheRest) {
     EXPECT_GT(RegisterColumns(false)[kStatusColumn].share, 0) << "the user's name is a long text";
 
     // Grids of the usual screens, less the totals panel, the frame and the
-    // scroll bar. The short columns take 788 pixels, all needs 995.
+    // scroll bar. The short columns take 718 pixels, all needs 983.
     const auto rooms = RegisterRooms();
     int allNeeds = 0;
     for (const auto& r : rooms) allNeeds += r.need;
@@ -60,15 +60,15 @@ TEST(RegisterLayoutTest, ShortColumnsKeepTheirNeedAndLongTextsShareTheRest) {
         int available;
         std::vector<int> expected;
     } cases[] = {
-        // 1280: 190 left, too little for the titles of the long texts: every column keeps
+        // 1280: 260 left, too little for the titles of the long texts: every column keeps
         // its need and the grid scrolls sideways rather than cut a number.
-        {978, {18, 96, 40, 82, 62, 50, 110, 78, 90, 64, 104, 55, 76, 70}},
-        // 1366: 276 left; the clerk (50 of 62) and then the group (35 of 55) keep their
-        // titles, the subject and the partner split the 159 left 34:26, the rounding pixel
-        // going to the subject.
-        {1064, {18, 96, 91, 82, 62, 68, 110, 78, 90, 64, 104, 55, 76, 70}},
-        // 1920: 830 left, split 34:16:26:12; two pixels of rounding to the first two.
-        {1618, {18, 96, 321, 82, 151, 245, 110, 78, 90, 64, 104, 113, 76, 70}},
+        {978, {18, 96, 40, 82, 62, 50, 110, 78, 90, 64, 104, 55, 76, 58}},
+        // 1366: 346 left; the clerk, the group and the payment method keep their titles,
+        // the subject and the partner split the 171 left 34:26, the rounding pixel to the
+        // subject.
+        {1064, {18, 96, 97, 82, 62, 74, 110, 78, 90, 64, 104, 55, 76, 58}},
+        // 1920: 900 left, split 34:16:26:12:10; the rounding pixels to the first ones.
+        {1618, {18, 96, 313, 82, 147, 239, 110, 78, 90, 64, 104, 110, 76, 91}},
     };
     for (const auto& c : cases) {
         const auto widths = FitColumnWidths(rooms, c.available);

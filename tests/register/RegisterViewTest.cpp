@@ -410,13 +410,15 @@ TEST_F(RegisterViewTest, NumbersDatesAndStatusesAreNeverCut) {
     QTableView* grid = view_->DBGrid1();
     const std::vector<RegisterColumn> columns = RegisterColumns(true);
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int headerMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
     for (const int screen : {1280, 1366, 1920}) {
         view_->resize(screen - 4, 640);
         Settle();
         const QFontMetrics metrics(grid->font());
         for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
             const int width = grid->columnWidth(c);
-            EXPECT_GE(width, grid->horizontalHeader()->sectionSizeHint(c))
+            EXPECT_GE(width, grid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                 ToUi(columns[static_cast<size_t>(c)].title)) + 2 * headerMargin)
                 << "title of " << columns[static_cast<size_t>(c)].fieldName << " at " << screen;
             if (columns[static_cast<size_t>(c)].share > 0) continue;
             for (int row = 0; row < Rows(); ++row) {
