@@ -1,6 +1,7 @@
 #include "Tfrm_Szerkeszt.h"
 
 #include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -58,6 +59,9 @@ std::optional<TDateTime> DateFromField(const DateField* field) {
                                  Utf8ToCp1250(" mezőben. ") + reading.Refusal);
     return reading.Value;
 }
+
+// Characters of the subject the box shows without scrolling.
+constexpr int kSubjectShownLength = 36;
 
 void MakeLarge(QWidget* widget) {
     QFont font = widget->font();
@@ -155,6 +159,12 @@ void Tfrm_Szerkeszt::BuildControls() {
     cb_Targy->lineEdit()->setMaxLength(255);
     for (const std::string& subject : SubjectList()) cb_Targy->addItem(ToUi(subject));
     MakeLarge(cb_Targy);
+    // Sized for a usual subject, not for the longest one ever saved (a
+    // 255-character subject would push the window off the screen); a longer
+    // text scrolls in the box and is elided in the list.
+    cb_Targy->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cb_Targy->setMinimumContentsLength(kSubjectShownLength);
+    cb_Targy->view()->setTextElideMode(Qt::ElideRight);
     connect(cb_Targy->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (previousSubject_.isEmpty() && text.size() == 1) cb_Targy->lineEdit()->setText(QLocale().toUpper(text));
     });

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -84,6 +86,9 @@ struct RegisterView::Private {
     TotalsPanel* totals = nullptr;
     QTimer* searchTimer = nullptr;
     QActionGroup* filterGroup = nullptr;
+    // What each column needs (its widest text, its title), measured when the
+    // rows, their formats, the font or the columns change.
+    std::vector<ColumnRoom> columnNeeds;
 };
 
 RegisterView::RegisterView(TmySQLDatabase& database, QWidget* parent) : QWidget(parent), d(new Private) {
@@ -254,6 +259,7 @@ void RegisterView::ConnectSignals() {
         connect(model, &DataSetModel::dataSetChanged, this, [this] {
             if (d->numberFormats) ApplyFormatsToModels();
         });
+    connect(d->model, &DataSetModel::dataSetChanged, this, &RegisterView::ColumnTextsChanged);
     connect(d->totals, &TotalsPanel::closeRequested, this, [this] { SetTotalsVisible(false); });
     connect(d->totals, &TotalsPanel::focusReceived, this, [this] { d->grid->setFocus(); });
 }
@@ -451,15 +457,52 @@ void RegisterView::SetStatusWorkflow(bool on) {
         d->model->SetColumns(columns);
         for (int i = 0; i < static_cast<int>(colours.size()); ++i)
             if (colours[static_cast<size_t>(i)].isValid()) d->model->SetColumnColor(i, colours[static_cast<size_t>(i)]);
-        LayoutGridColumns();
+        ColumnTextsChanged();
     }
     if (d->tbl.Active() && !d->tbl.IsEmpty()) AfterScroll(d->model->CurrentRow());
 }
 
 void RegisterView::LayoutGridColumns() {
-    const std::vector<int> widths = RegisterColumnWidths(d->grid->width());
-    for (size_t i = 0; i < widths.size() && static_cast<int>(i) < d->model->columnCount(); ++i)
-        d->grid->setColumnWidth(static_cast<int>(i), std::max(widths[i], 0));
+    if (d->columnNeeds.size() != static_cast<size_t>(d->model->columnCount())) d->columnNeeds = MeasureColumns();
+    // The room the cells have whether or not the vertical scroll bar shows,
+    // so that a scroll bar coming and going does not move the columns.
+    const int available = d->grid->width() - 2 * d->grid->frameWidth() -
+                          d->grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, d->grid);
+    const std::vector<int> widths = FitColumnWidths(d->columnNeeds, available);
+    for (size_t i = 0; i < widths.size(); ++i) d->grid->setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void RegisterView::ColumnTextsChanged() {
+    d->columnNeeds.clear();
+    LayoutGridColumns();
+}
+
+std::vector<ColumnRoom> RegisterView::MeasureColumns() const {
+    const std::vector<RegisterColumn> columns = RegisterColumns(d->statusWorkflow);
+    const QFontMetrics cellFont(d->grid->font());
+    // The item delegate keeps this margin on both sides of a cell's text.
+    const int cellMargin = 2 * (d->grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->grid) + 1) + 2;
+    // A title is drawn inside the header's margins; the header's own size
+    // hint keeps room for a sort arrow this grid never shows.
+    QHeaderView* header = d->grid->horizontalHeader();
+    const QFontMetrics titleFont(header->font());
+    const int titleMargin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    const int rows = d->tbl.Active() ? d->model->rowCount() : 0;
+    std::vector<ColumnRoom> rooms;
+    for (int c = 0; c < d->model->columnCount() && c < static_cast<int>(columns.size()); ++c) {
+        ColumnRoom room{titleFont.horizontalAdvance(ToUi(columns[static_cast<size_t>(c)].title)) + titleMargin,
+                        columns[static_cast<size_t>(c)].share};
+        if (c == 0) {
+            room = {kIconColumnWidth, 0};
+        } else if (room.share == 0) {
+            // The widest text is among the longest ones; measuring only those
+            // keeps a register of a hundred thousand rows quick to lay out.
+            for (const std::string& text : LongestTexts(rows, [&](int row) { return d->model->DisplayText(row, c); }))
+                room.need = std::max(room.need, cellFont.horizontalAdvance(ToUi(text)) + cellMargin);
+        }
+        rooms.push_back(room);
+    }
+    return rooms;
 }
 
 void RegisterView::SetDatabaseLabel(const std::string& text) { d->warningStrip->SetDatabaseLabel(text); }
@@ -471,6 +514,7 @@ void RegisterView::SetFontSize(int points) {
     d->grid->setFont(font);
     d->grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
     d->searchBox->setFont(font);
+    ColumnTextsChanged();
 }
 
 void RegisterView::ApplyNumberFormats() {
@@ -486,6 +530,8 @@ void RegisterView::ApplyFormatsToModels() {
     };
     apply(d->tbl, *d->model);
     apply(d->qryOssz, *d->totals->Model());
+    // Amounts are longer with their group blanks and decimals.
+    ColumnTextsChanged();
 }
 
 void RegisterView::SetTotalsVisible(bool visible) {

@@ -20,6 +20,8 @@
 #include "RegisterFilter.h"
 #include "TDateTime.h"
 
+struct ColumnRoom;
+
 class QAction;
 class QCheckBox;
 class QLineEdit;
@@ -77,7 +79,9 @@ public:
     // it is off; aStatusz1..3 are enabled and visible exactly when it is on.
     void SetStatusWorkflow(bool on);
     // Column widths from the grid's width (on resize and when the totals
-    // panel is shown or hidden).
+    // panel is shown or hidden): numbers, dates, the status and the other
+    // short columns as wide as their widest text and title, the long texts
+    // sharing the rest (FitColumnWidths).
     void LayoutGridColumns();
     // The database display name at the top right (the caller adds the spaces).
     void SetDatabaseLabel(const std::string& text);
@@ -120,6 +124,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Measures the columns again and lays them out.
+    void ColumnTextsChanged();
+    std::vector<ColumnRoom> MeasureColumns() const;
     void CreateActions();
     void BuildUi();
     void ConnectSignals();

@@ -1,6 +1,7 @@
 #include "TotalsCellDelegate.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "AppColors.h"
 #include "DataSetModel.h"
@@ -26,9 +27,20 @@ QFont WithSize(QFont font, int points, bool bold) {
     return font;
 }
 
+// Where the two lines of the sor column start, from the cell's left edge.
+constexpr int kLabelIndent = 2;
+constexpr int kStatusIndent = 12;
+
 }  // namespace
 
 TotalsCellDelegate::TotalsCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+int TotalsCellDelegate::LabelWidth(const QFont& base, const QString& label, const QString& statusName) {
+    const int labelWidth = kLabelIndent + QFontMetrics(WithSize(base, 9, false)).horizontalAdvance(label);
+    const int statusWidth = kStatusIndent + QFontMetrics(WithSize(base, 9, true)).horizontalAdvance(statusName);
+    // A few pixels between the label and the amount beside it.
+    return std::max(labelWidth, statusWidth) + 6;
+}
 
 void TotalsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
@@ -47,10 +59,10 @@ void TotalsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const QFont regular = WithSize(option.font, 9, false);
         painter->setFont(regular);
         const int ascent = QFontMetrics(regular).ascent();
-        painter->drawText(cell.left() + 2, cell.top() + 2 + ascent, ToUi(model->FieldValue(row, "sor").AsString()));
+        painter->drawText(cell.left() + kLabelIndent, cell.top() + 2 + ascent, ToUi(model->FieldValue(row, "sor").AsString()));
         const QFont bold = WithSize(option.font, 9, true);
         painter->setFont(bold);
-        painter->drawText(cell.left() + 12, cell.top() + 22 + QFontMetrics(bold).ascent(),
+        painter->drawText(cell.left() + kStatusIndent, cell.top() + 22 + QFontMetrics(bold).ascent(),
                           ToUi(model->FieldValue(row, "statusz_nev").AsString()));
     } else {
         // An amount too wide for the column at 18 points is drawn smaller:

@@ -10,5 +10,9 @@ class TotalsCellDelegate : public QStyledItemDelegate {
 public:
     explicit TotalsCellDelegate(QObject* parent = nullptr);
 
+    // Width the sor column needs for a row's label and status name, drawn
+    // as paint draws them in a grid whose font is base.
+    static int LabelWidth(const QFont& base, const QString& label, const QString& statusName);
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -7,10 +7,12 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "DataSetModel.h"
 #include "TmySQLQuery.h"
 #include "TotalsCellDelegate.h"
+#include "UiText.h"
 
 namespace {
 
@@ -37,10 +39,11 @@ TotalsPanel::TotalsPanel(TmySQLQuery& qryOssz, QWidget* parent)
     connect(close, &QToolButton::clicked, this, &TotalsPanel::closeRequested);
 
     model_->SetColumns({
-        {"sor", "", 0, 100, Qt::AlignLeft | Qt::AlignVCenter},
-        {"ossz", "", 0, 150, Qt::AlignRight | Qt::AlignVCenter},
+        {"sor", "", 0, kLabelColumnWidth, Qt::AlignLeft | Qt::AlignVCenter},
+        {"ossz", "", 0, kAmountColumnWidth, Qt::AlignRight | Qt::AlignVCenter},
     });
     model_->SetDataSet(&qryOssz);
+    connect(model_, &DataSetModel::dataSetChanged, this, &TotalsPanel::FitLabels);
 
     grid_->setObjectName(QStringLiteral("DBGrid2"));
     grid_->setModel(model_);
@@ -49,8 +52,8 @@ TotalsPanel::TotalsPanel(TmySQLQuery& qryOssz, QWidget* parent)
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    grid_->setColumnWidth(0, 100);
-    grid_->setColumnWidth(1, 150);
+    grid_->setColumnWidth(0, kLabelColumnWidth);
+    grid_->setColumnWidth(1, kAmountColumnWidth);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -67,6 +70,16 @@ TotalsPanel::TotalsPanel(TmySQLQuery& qryOssz, QWidget* parent)
     layout->setSpacing(0);
     layout->addLayout(header);
     layout->addWidget(grid_, 1);
+}
+
+void TotalsPanel::FitLabels() {
+    int labelWidth = kLabelColumnWidth;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        labelWidth = std::max(labelWidth, TotalsCellDelegate::LabelWidth(grid_->font(),
+                                                                          ToUi(model_->FieldValue(row, "sor").AsString()),
+                                                                          ToUi(model_->FieldValue(row, "statusz_nev").AsString())));
+    grid_->setColumnWidth(0, labelWidth);
+    setFixedWidth(kWidth + labelWidth - kLabelColumnWidth);
 }
 
 bool TotalsPanel::eventFilter(QObject* watched, QEvent* event) {

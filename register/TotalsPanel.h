@@ -12,7 +12,11 @@ class TmySQLQuery;
 class TotalsPanel : public QWidget {
     Q_OBJECT
 public:
+    // The panel's width with label and amount columns of their usual 100
+    // and 150 pixels; a longer label widens the label column and the panel.
     static constexpr int kWidth = 278;
+    static constexpr int kLabelColumnWidth = 100;
+    static constexpr int kAmountColumnWidth = 150;
 
     TotalsPanel(TmySQLQuery& qryOssz, QWidget* parent = nullptr);
 
@@ -29,6 +33,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The label column as wide as its widest label ("Bejövő 2026 HUF" with
+    // the status name below it), the panel widened by as much.
+    void FitLabels();
+
     DataSetModel* model_;
     QTableView* grid_;
 };

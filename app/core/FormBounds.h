@@ -1,6 +1,7 @@
 #pragma once
-// Remembered window bounds brought back inside the desktop work area, whose
-// right and bottom edges are right and bottom (exclusive, like left + width).
+// Remembered window bounds brought back inside the desktop work area. Areas
+// and bounds are left, top, width and height; the right and bottom edges are
+// exclusive (left + width), as the platform reports them.
 struct FormBounds {
     int Left = 10;
     int Top = 10;
@@ -9,7 +10,9 @@ struct FormBounds {
     bool operator==(const FormBounds&) const = default;
 };
 
-// A left beyond the right edge becomes 0; a window reaching past the right
-// edge moves left to end there when it is narrower than the edge's position,
-// otherwise it starts at 0 and is as wide as that. Likewise vertically.
-FormBounds ClampFormBounds(FormBounds bounds, int right, int bottom);
+// Per axis: a window larger than the area takes the whole area; a start
+// beyond the far edge goes back to the area's start; a window reaching past
+// the far edge moves back to end there; a start before the area's start (a
+// screen that is gone, a damaged file) moves forward to it. So a window is
+// always wholly inside the area, and one that fits keeps its size.
+FormBounds ClampFormBounds(FormBounds bounds, const FormBounds& area);

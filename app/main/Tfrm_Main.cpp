@@ -278,7 +278,10 @@ void Tfrm_Main::FormShow() {
         const QRect area = WorkArea();
         resize(area.x() + area.width(), area.y() + area.height());
     } else {
-        setGeometry(AppState.MainLeft, AppState.MainTop, AppState.MainWidth, AppState.MainHeight);
+        // Bounds from another desk (a docking station, a damaged file) would
+        // open the window where nobody sees it.
+        setGeometry(
+            GeometryOnScreen(this, QRect(AppState.MainLeft, AppState.MainTop, AppState.MainWidth, AppState.MainHeight)));
     }
     register_->SearchBox()->setFocus();
     ApplyFontSize();
@@ -302,7 +305,7 @@ void Tfrm_Main::FormClose() {
     closed_ = true;
     timer1_->stop();
     // The same bounds FormShow gives back at the next start.
-    const QRect bounds = geometry();
+    const QRect bounds = GeometryOnScreen(this, geometry());
     AppState.MainLeft = bounds.x();
     AppState.MainTop = bounds.y();
     AppState.MainHeight = bounds.height();

@@ -2,36 +2,81 @@
 
 #include "CodePage.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 std::vector<RegisterColumn> RegisterColumns(bool statusWorkflow) {
     const auto t = [](const char* utf8) { return Utf8ToCp1250(utf8); };
+    // The long texts share the room by these parts: the subject most, then
+    // the partner, the clerk, the group, the user and the payment method.
     return {
         {"irany", "?"},
         {"iktatoaz", t("Iktatószám")},
-        {"targy", t("Tárgy")},
+        {"targy", t("Tárgy"), 34},
         {"datum", t("Beérkezett")},
-        {"ugyintezo_nev", t("Ügyintéző")},
-        {"ugyfel_nev", t("Ügyfél")},
+        {"ugyintezo_nev", t("Ügyintéző"), 16},
+        {"ugyfel_nev", t("Ügyfél"), 26},
         {"szamlaszam", t("Számlaszám")},
         {"dat_telj", t("Teljesítés")},
         {"dat_fizhat", t("Fiz.határidő")},
         {"penznem", t("Pénznem")},
         {"szamlaertek", t("Számlérték")},
-        {"csoport_nev", t("Csoport")},
+        {"csoport_nev", t("Csoport"), 12},
         statusWorkflow ? RegisterColumn{"statusz_nev", t("Státusz")}
-                       : RegisterColumn{"felhasznalo", t("Felhasználó")},
-        {"fiztip_nev", t("Fiz.mód")},
+                       : RegisterColumn{"felhasznalo", t("Felhasználó"), 12},
+        {"fiztip_nev", t("Fiz.mód"), 10},
     };
 }
 
-std::vector<int> RegisterColumnWidths(int gridWidth) {
-    // Percentages rather than doubles keep the truncation exact (0.07 * 1000
-    // is 70.00000000000001 in binary, but 0.12 * 1000 is 119.99999999999999).
-    static constexpr int kPercent[] = {10, 12, 8, 9, 12, 8, 7, 7, 5, 5, 7, 5, 5};
-    std::vector<int> widths{kIconColumnWidth};
-    const long long room = gridWidth - 36;
-    // Integer division truncates toward zero, like Trunc of the product.
-    for (int percent : kPercent) widths.push_back(static_cast<int>(room * percent / 100));
+std::vector<int> FitColumnWidths(const std::vector<ColumnRoom>& columns, int available) {
+    std::vector<int> widths;
+    long long room = available;
+    std::vector<size_t> open;  // shared columns not yet held at their need
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int need = std::max(columns[i].need, 0);
+        widths.push_back(need);
+        if (columns[i].share > 0) {
+            open.push_back(i);
+        } else {
+            room -= need;
+        }
+    }
+    // A column whose part is below its need keeps its need; the room left
+    // is split again among the others until every part covers its need.
+    for (bool settled = false; !settled && !open.empty();) {
+        long long shares = 0;
+        for (size_t i : open) shares += columns[i].share;
+        settled = true;
+        for (auto it = open.begin(); it != open.end(); ++it) {
+            if (std::max(room, 0LL) * columns[*it].share / shares < widths[*it]) {
+                room -= widths[*it];
+                open.erase(it);
+                settled = false;
+                break;
+            }
+        }
+        if (!settled || room <= 0) continue;
+        long long given = 0;
+        for (size_t i : open) {
+            widths[i] = static_cast<int>(room * columns[i].share / shares);
+            given += widths[i];
+        }
+        for (size_t k = 0; given < room; ++given, k = (k + 1) % open.size()) ++widths[open[k]];
+    }
     return widths;
+}
+
+std::vector<std::string> LongestTexts(int rows, const std::function<std::string(int row)>& textOf, size_t limit) {
+    std::unordered_set<std::string> distinct;
+    for (int row = 0; row < rows; ++row) distinct.insert(textOf(row));
+    std::vector<std::string> texts(distinct.begin(), distinct.end());
+    const auto longer = [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    };
+    const size_t kept = std::min(limit, texts.size());
+    std::partial_sort(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(kept), texts.end(), longer);
+    texts.resize(kept);
+    return texts;
 }
 
 int YearTabIcon(int tabIndex, int yearCount) {

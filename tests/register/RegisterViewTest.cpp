@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "DialogSeam.h"
 #include "FormatFloat.h"
 #include "RegisterDbFixture.h"
+#include "RegisterLayout.h"
 #include "RegisterView.h"
 #include "Tfrm_Idoszak.h"
 #include "TmySQLQuery.h"
@@ -335,11 +337,12 @@ TEST_F(RegisterViewTest, RefreshKeepsTheRowAndTotalsFollowTheServer) {
     EXPECT_EQ(totals->model()->rowCount(), std::stoi(db_->Scalar("SELECT COUNT(*) FROM vw_ossz;")));
     EXPECT_TRUE(view_->TotalsVisible());
     const int wide = view_->DBGrid1()->width();
+    const int subjectWidth = view_->DBGrid1()->columnWidth(2);
     view_->aOsszegzo->trigger();
     EXPECT_FALSE(view_->TotalsVisible());
     EXPECT_GT(view_->DBGrid1()->width(), wide);
-    // The widths follow the grid's new width.
-    EXPECT_EQ(view_->DBGrid1()->columnWidth(2), (view_->DBGrid1()->width() - 36) * 12 / 100);
+    // The subject takes its part of the new width.
+    EXPECT_GT(view_->DBGrid1()->columnWidth(2), subjectWidth);
     view_->aOsszegzo->trigger();
     EXPECT_TRUE(view_->TotalsVisible());
     auto* close = view_->findChild<QToolButton*>(QStringLiteral("TotalsClose"));
@@ -394,6 +397,55 @@ TEST_F(RegisterViewTest, NumberFormatsAskedBeforeOpeningReachBothGrids) {
     };
     EXPECT_TRUE(formatted(*register_, "szamlaertek"));
     EXPECT_TRUE(formatted(*totals, "ossz"));
+}
+
+// Every short column (numbers, dates, amounts, the status) shows each of its
+// texts whole, whatever width the usual screens leave the grid; so do the
+// totals panel's labels.
+TEST_F(RegisterViewTest, NumbersDatesAndStatusesAreNeverCut) {
+    view_->ApplyNumberFormats();
+    AppState.YearFilter = -1;
+    view_->RebuildRegisterQuery(2);
+    ASSERT_GT(Rows(), 20);
+    QTableView* grid = view_->DBGrid1();
+    const std::vector<RegisterColumn> columns = RegisterColumns(true);
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const int headerMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+    for (const int screen : {1280, 1366, 1920}) {
+        view_->resize(screen - 4, 640);
+        Settle();
+        const QFontMetrics metrics(grid->font());
+        for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
+            const int width = grid->columnWidth(c);
+            EXPECT_GE(width, grid->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                 ToUi(columns[static_cast<size_t>(c)].title)) + 2 * headerMargin)
+                << "title of " << columns[static_cast<size_t>(c)].fieldName << " at " << screen;
+            if (columns[static_cast<size_t>(c)].share > 0) continue;
+            for (int row = 0; row < Rows(); ++row) {
+                const QString text = ToUi(Model()->DisplayText(row, c));
+                ASSERT_LE(metrics.horizontalAdvance(text) + margin, width)
+                    << Cp1250ToUtf8(Model()->DisplayText(row, c)) << " cut in "
+                    << columns[static_cast<size_t>(c)].fieldName << " at " << screen;
+            }
+        }
+    }
+
+    // The totals' labels ("Bejövő 2026 HUF") and status names fit their column.
+    QTableView* totals = view_->DBGrid2();
+    auto* model = qobject_cast<DataSetModel*>(totals->model());
+    ASSERT_GT(model->rowCount(), 0);
+    QFont label = totals->font();
+    label.setPointSize(9);
+    QFont bold = label;
+    bold.setBold(true);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString sor = ToUi(model->FieldValue(row, "sor").AsString());
+        const QString status = ToUi(model->FieldValue(row, "statusz_nev").AsString());
+        EXPECT_LE(2 + QFontMetrics(label).horizontalAdvance(sor), totals->columnWidth(0)) << sor.toStdString();
+        EXPECT_LE(12 + QFontMetrics(bold).horizontalAdvance(status), totals->columnWidth(0)) << status.toStdString();
+    }
+    EXPECT_LE(totals->columnWidth(0) + totals->columnWidth(1), totals->viewport()->width())
+        << "the amounts keep their column beside the labels";
 }
 
 }  // namespace

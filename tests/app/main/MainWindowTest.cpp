@@ -3,6 +3,7 @@
 // handler, the wheel rule, the splash window and the shell hand-over.
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
@@ -137,21 +138,22 @@ TEST_F(MainWindow, FontActionsStayWithinEightToTenButConfiguredSizesAreKept) {
 }
 
 TEST_F(MainWindow, RememberedBoundsAreUsedAndWrittenBackAtClose) {
+    ASSERT_GE(WorkArea().width(), 740) << "the bounds below fit the test screen";
     Ini().WriteBool("Alapertek", "TeljesKep", false);
     Ini().WriteInteger("Alapertek", "Bal", 20);
     Ini().WriteInteger("Alapertek", "Felul", 30);
     Ini().WriteInteger("Alapertek", "Magas", 500);
-    Ini().WriteInteger("Alapertek", "Szeles", 900);
+    Ini().WriteInteger("Alapertek", "Szeles", 700);
     Ini().WriteInteger("Font", "Size", 10);
     {
         Tfrm_Main window;
         ASSERT_FALSE(window.Stopping());
         window.show();
-        EXPECT_EQ(window.geometry(), QRect(20, 30, 900, 500));
+        EXPECT_EQ(window.geometry(), QRect(20, 30, 700, 500));
         EXPECT_EQ(window.font().pointSize(), 10);
         EXPECT_TRUE(window.Timer1()->isActive());
         EXPECT_EQ(window.Timer1()->interval(), 60000);
-        window.setGeometry(40, 50, 800, 450);
+        window.setGeometry(40, 50, 700, 450);
         window.aBetuCsokkent->trigger();
         window.close();
         EXPECT_FALSE(window.MySQLDatabase1().Connected());
@@ -159,10 +161,43 @@ TEST_F(MainWindow, RememberedBoundsAreUsedAndWrittenBackAtClose) {
     EXPECT_EQ(Ini().ReadInteger("Alapertek", "Bal", 0), 40);
     EXPECT_EQ(Ini().ReadInteger("Alapertek", "Felul", 0), 50);
     EXPECT_EQ(Ini().ReadInteger("Alapertek", "Magas", 0), 450);
-    EXPECT_EQ(Ini().ReadInteger("Alapertek", "Szeles", 0), 800);
+    EXPECT_EQ(Ini().ReadInteger("Alapertek", "Szeles", 0), 700);
     EXPECT_EQ(Ini().ReadInteger("Font", "Size", 0), 9);
     EXPECT_FALSE(Ini().ReadBool("Alapertek", "TeljesKep", true));
     EXPECT_EQ(Ini().ReadString("Mezok", "Mezok", ""), std::string(17, 'I'));
+}
+
+TEST_F(MainWindow, BoundsOffEveryScreenComeBackOnScreenAndOnlySaneBoundsAreWritten) {
+    const QRect area = WorkArea();
+    const struct {
+        int left, top, width, height;
+    } damaged[] = {
+        {-3000, 5, 640, 400},      // a screen that was on the left, unplugged
+        {5, 5, 99999, 400},        // a damaged width
+        {5000, 4000, 640, 400},    // beyond the right and bottom edges
+        {-3000, -3000, 99999, 99999},
+    };
+    for (const auto& c : damaged) {
+        Ini().WriteBool("Alapertek", "TeljesKep", false);
+        Ini().WriteInteger("Alapertek", "Bal", c.left);
+        Ini().WriteInteger("Alapertek", "Felul", c.top);
+        Ini().WriteInteger("Alapertek", "Szeles", c.width);
+        Ini().WriteInteger("Alapertek", "Magas", c.height);
+        {
+            Tfrm_Main window;
+            ASSERT_FALSE(window.Stopping());
+            window.show();
+            EXPECT_TRUE(area.contains(window.frameGeometry())) << QDebug::toString(window.geometry()).toStdString() << " from " << c.left << "," << c.top << " " << c.width << "x"
+                                                          << c.height;
+            // Moved off screen by hand, it is not remembered there.
+            window.setGeometry(-2000, 20, 700, 400);
+            window.close();
+        }
+        const QRect written(Ini().ReadInteger("Alapertek", "Bal", 0), Ini().ReadInteger("Alapertek", "Felul", 0),
+                            Ini().ReadInteger("Alapertek", "Szeles", 0), Ini().ReadInteger("Alapertek", "Magas", 0));
+        EXPECT_TRUE(area.contains(written)) << written.x() << "," << written.y();
+        EXPECT_EQ(written.size(), QSize(700, 400));
+    }
 }
 
 TEST_F(MainWindow, FullScreenFillsTheWorkAreaAndTheGridColumnsFollowTheWidth) {
@@ -173,17 +208,34 @@ TEST_F(MainWindow, FullScreenFillsTheWorkAreaAndTheGridColumnsFollowTheWidth) {
     EXPECT_EQ(window.pos(), QPoint(0, 0));
     EXPECT_EQ(window.size(), QSize(area.x() + area.width(), area.y() + area.height()));
 
+    // A wider window widens the long texts; the numbers, dates and the
+    // status keep the width their texts need. From 1366 pixels on, every
+    // column fits beside the totals panel.
     QTableView* grid = window.Register()->DBGrid1();
-    for (const QSize size : {QSize(1000, 600), QSize(1437, 700)}) {
+    const std::vector<RegisterColumn> columns = RegisterColumns(AppState.StatusWorkflow);
+    std::vector<std::vector<int>> widths;
+    for (const QSize size : {QSize(1366, 740), QSize(1920, 1040)}) {
         window.resize(size);
         QApplication::processEvents();
-        const std::vector<int> expected = RegisterColumnWidths(grid->width());
-        ASSERT_EQ(grid->model()->columnCount(), static_cast<int>(expected.size()));
+        ASSERT_EQ(grid->model()->columnCount(), static_cast<int>(columns.size()));
         EXPECT_EQ(grid->columnWidth(0), 18) << "the direction icon column (a header minimum section size "
                                                "larger than 18 would widen it)";
-        for (int k = 1; k < static_cast<int>(expected.size()); ++k)
-            EXPECT_EQ(grid->columnWidth(k), expected[k]) << "column " << k << " at " << size.width();
+        widths.emplace_back();
+        int sum = 0;
+        for (int k = 0; k < static_cast<int>(columns.size()); ++k) {
+            widths.back().push_back(grid->columnWidth(k));
+            sum += grid->columnWidth(k);
+        }
+        EXPECT_LE(sum, grid->viewport()->width()) << "no sideways scrolling at " << size.width();
     }
+    for (size_t k = 1; k < columns.size(); ++k) {
+        if (columns[k].share == 0) {
+            EXPECT_EQ(widths[1][k], widths[0][k]) << columns[k].fieldName;
+        } else {
+            EXPECT_GE(widths[1][k], widths[0][k]) << columns[k].fieldName;
+        }
+    }
+    EXPECT_GT(widths[1][2], widths[0][2] + 100) << "the subject takes the most of the new room";
     window.close();
 }
 
