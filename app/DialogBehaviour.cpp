@@ -104,11 +104,18 @@ bool DialogBehaviour::HandleKey(QWidget* widget, const QKeyEvent* event) {
         Confirm();
         return true;
     }
-    if (mods != Qt::NoModifier || !options_.EnterMovesFocus) return false;
-    // A push button is pressed by Enter; a multi-line edit takes a new line.
-    if (qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget) ||
-        qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
-        return false;
+    if (mods != Qt::NoModifier) return false;
+    // Enter presses the focused button itself. Left to Qt, a button that is
+    // not the default one lets Enter through to the default one, so Enter on
+    // "Mégsem" would confirm.
+    if (qobject_cast<QPushButton*>(widget) || qobject_cast<QToolButton*>(widget)) {
+        auto* button = static_cast<QAbstractButton*>(widget);
+        if (button->isEnabled()) button->click();
+        return true;
+    }
+    if (!options_.EnterMovesFocus) return false;
+    // A multi-line edit takes a new line.
+    if (qobject_cast<QTextEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) return false;
     FocusNext(widget);
     return true;
 }

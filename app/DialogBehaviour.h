@@ -2,8 +2,9 @@
 // What every dialog and editor of the program shares: the edit control with
 // the focus is painted FocusColor and gets its colour back when it loses the
 // focus; Enter (Return or keypad Enter) moves the focus to the next control
-// as Tab does (a focused button is pressed instead, a multi-line edit keeps
-// its new line); Ctrl+Return and Ctrl+keypad-Enter confirm; Esc cancels;
+// as Tab does (a multi-line edit keeps its new line); Enter on a focused
+// push or tool button presses that button, in every dialog, whatever its
+// default button; Ctrl+Return and Ctrl+keypad-Enter confirm; Esc cancels;
 // when shown the dialog takes AppState.FontSize and its remembered position,
 // which it saves again when it closes (section = its objectName).
 #include <QObject>

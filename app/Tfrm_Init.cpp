@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "AppState.h"
 #include "CodePage.h"
@@ -13,6 +14,7 @@
 #include "ConnectionProbe.h"
 #include "DialogBehaviour.h"
 #include "DialogSeam.h"
+#include "IniFile.h"
 #include "MessageBoxes.h"
 #include "ProgramFolders.h"
 #include "UiText.h"
@@ -45,7 +47,7 @@ Tfrm_Init::Tfrm_Init(QWidget* parent) : QDialog(parent) {
     btnOk->setEnabled(false);
     btnCancel = new QPushButton(Text("Mégsem"), this);
     connect(btnTest, &QPushButton::clicked, this, &Tfrm_Init::testConnection);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnOk, &QPushButton::clicked, this, &Tfrm_Init::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -72,15 +74,31 @@ QLineEdit* Tfrm_Init::addField(QFormLayout* form, const char* label) {
     return edit;
 }
 
-std::string Tfrm_Init::ConnectionString() const {
-    return FromUi(edDatabase->text()) + ";" + FromUi(edHost->text()) + ";" + FromUi(edPort->text()) + ";" +
-           FromUi(edUser->text()) + ";" + FromUi(edPassword->text()) + ";" + FromUi(edDisplayName->text());
+::ConnectionString Tfrm_Init::Fields() const {
+    ::ConnectionString fields;
+    fields.Database = FromUi(edDatabase->text());
+    fields.Host = FromUi(edHost->text());
+    fields.Port = FromUi(edPort->text());
+    fields.User = FromUi(edUser->text());
+    fields.Password = FromUi(edPassword->text());
+    fields.DisplayName = FromUi(edDisplayName->text());
+    return fields;
+}
+
+std::string Tfrm_Init::ConnectionString() const { return Fields().FirstRunText(); }
+
+bool Tfrm_Init::fieldsAccepted() {
+    const std::string refusal = Fields().Refusal();
+    if (refusal.empty()) return true;
+    ShowError(refusal, this);
+    return false;
 }
 
 void Tfrm_Init::testConnection() {
+    if (!fieldsAccepted()) return;
+    const ::ConnectionString fields = Fields();
     const ConnectionProbeResult result =
-        ProbeConnection(Db1, FromUi(edDatabase->text()), FromUi(edHost->text()), FromUi(edPort->text()),
-                        FromUi(edUser->text()), FromUi(edPassword->text()));
+        ProbeConnection(Db1, fields.Database, fields.Host, fields.Port, fields.User, fields.Password);
     if (result.ok()) {
         btnOk->setEnabled(true);
         btnOk->setFocus();
@@ -91,14 +109,22 @@ void Tfrm_Init::testConnection() {
     }
 }
 
-bool FirstRunSetup() {
-    std::string connectionString;
-    {
-        Tfrm_Init dialog;
-        if (DialogSeam::Exec(dialog) != QDialog::Accepted) return false;
-        connectionString = dialog.ConnectionString();
+void Tfrm_Init::accept() {
+    if (!fieldsAccepted()) return;
+    try {
+        WriteStoredConnection(IniFile(IniPath()), 1, ConnectionString());
+    } catch (const std::exception& e) {
+        // The window stays open: the user can leave it, have the folder made
+        // writable and confirm again, instead of the program ending.
+        ShowError(Utf8ToCp1250("A kapcsolat adatai nem menthetők.\r\n") + e.what(), this);
+        return;
     }
-    WriteStoredConnection(IniFile(IniPath()), 1, connectionString);
-    AppState.ConnectionString = connectionString;
+    QDialog::accept();
+}
+
+bool FirstRunSetup() {
+    Tfrm_Init dialog;
+    if (DialogSeam::Exec(dialog) != QDialog::Accepted) return false;
+    AppState.ConnectionString = dialog.ConnectionString();
     return true;
 }

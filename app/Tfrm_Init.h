@@ -2,10 +2,15 @@
 // The first-run dialog "Adatbázis beállítás": the six values of the first
 // connection. "Kapcsolat tesztelése" tries them on the private Db1 and enables
 // "Rendben" once a connection opened; Ctrl+Enter confirms without a test.
-// The position is remembered in section frm_Init.
+// Neither a test nor a confirmation takes a field holding a ";" or a control
+// character, or a port ParsePort refuses: stored, such a connection could
+// never be opened again. Confirming writes ConStr1 before the window closes,
+// so a configuration file that cannot be written is said and the window
+// stays open. The position is remembered in section frm_Init.
 #include <QDialog>
 #include <string>
 
+#include "ConnectionString.h"
 #include "TmySQLDatabase.h"
 
 class QLineEdit;
@@ -20,6 +25,11 @@ public:
     // database;host;port;user;password;display name, as typed.
     std::string ConnectionString() const;
 
+    // Confirms: refuses fields that cannot be stored (said, the window stays
+    // open), writes ConStr1 and closes; a write that fails is said and the
+    // window stays open.
+    void accept() override;
+
     QLineEdit* edHost = nullptr;
     QLineEdit* edUser = nullptr;
     QLineEdit* edPassword = nullptr;
@@ -31,6 +41,9 @@ public:
     QPushButton* btnCancel = nullptr;
 
 private:
+    ::ConnectionString Fields() const;
+    // Shows the refusal of the typed fields; true when there is none.
+    bool fieldsAccepted();
     void testConnection();
     QLineEdit* addField(class QFormLayout* form, const char* label);
 

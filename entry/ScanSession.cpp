@@ -13,9 +13,10 @@ ScanSession::~ScanSession() = default;
 
 void ScanSession::Select(const std::string& deviceName) {
     if (device_ && deviceName == deviceName_) return;
-    device_.reset();
-    deviceName_.clear();
-    device_ = sane_.Open(deviceName);
+    // The new device is opened before the old one is let go: a device that
+    // fails to open leaves the session with the one that worked.
+    std::unique_ptr<SaneDevice> opened = sane_.Open(deviceName);
+    device_ = std::move(opened);
     deviceName_ = deviceName;
 }
 

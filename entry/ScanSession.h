@@ -27,7 +27,9 @@ public:
     // device's reason when the scan fails.
     std::optional<QImage> Acquire(QWidget* parent);
 
-    // Opens the named device in place of the current one.
+    // Opens the named device in place of the current one. Throws
+    // std::runtime_error with SANE's reason when it cannot be opened; the
+    // current device then stays open and chosen.
     void Select(const std::string& deviceName);
     SaneDevice* Device() const { return device_.get(); }
     const std::string& DeviceName() const { return deviceName_; }

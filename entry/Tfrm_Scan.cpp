@@ -8,9 +8,13 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <exception>
 
+#include "CodePage.h"
 #include "DialogBehaviour.h"
+#include "MessageBoxes.h"
 #include "SaneDevice.h"
 #include "ScanSession.h"
 #include "UiText.h"
@@ -29,8 +33,7 @@ Tfrm_Scan::Tfrm_Scan(ScanSession& session, const std::vector<SaneDeviceInfo>& de
         cbDevice_->setEnabled(false);
     } else {
         for (const SaneDeviceInfo& d : devices_) cbDevice_->addItem(ToUi(d.title + " - " + d.name));
-        for (size_t i = 0; i < devices_.size(); ++i)
-            if (devices_[i].name == session_.DeviceName()) cbDevice_->setCurrentIndex(static_cast<int>(i));
+        if (const int current = IndexOf(session_.DeviceName()); current >= 0) cbDevice_->setCurrentIndex(current);
         connect(cbDevice_, &QComboBox::currentIndexChanged, this, &Tfrm_Scan::deviceChosen);
     }
     top->addRow(QStringLiteral("Lapolvasó:"), cbDevice_);
@@ -55,8 +58,25 @@ Tfrm_Scan::Tfrm_Scan(ScanSession& session, const std::vector<SaneDeviceInfo>& de
 
 void Tfrm_Scan::deviceChosen(int index) {
     if (index < 0 || index >= static_cast<int>(devices_.size())) return;
-    session_.Select(devices_[static_cast<size_t>(index)].name);
+    try {
+        session_.Select(devices_[static_cast<size_t>(index)].name);
+    } catch (const std::exception& e) {
+        // The list goes back to the device still in use, so what the window
+        // shows is what a scan will use.
+        const QSignalBlocker quiet(cbDevice_);
+        cbDevice_->setCurrentIndex(IndexOf(session_.DeviceName()));
+        ShowError(Utf8ToCp1250("A lapolvasó nem nyitható meg: ") + e.what() +
+                      Utf8ToCp1250("\r\nA korábban választott lapolvasó marad használatban."),
+                  this);
+        return;
+    }
     buildOptions();
+}
+
+int Tfrm_Scan::IndexOf(const std::string& deviceName) const {
+    for (size_t i = 0; i < devices_.size(); ++i)
+        if (devices_[i].name == deviceName) return static_cast<int>(i);
+    return -1;
 }
 
 void Tfrm_Scan::buildOptions() {

@@ -23,7 +23,11 @@ public:
     void ApplyOptions();
 
 private:
+    // Opens the chosen device; one that fails to open is named with SANE's
+    // reason, and the previous device stays chosen and shown.
     void deviceChosen(int index);
+    // The device's place in the list, -1 when it is not there.
+    int IndexOf(const std::string& deviceName) const;
     void buildOptions();
 
     ScanSession& session_;

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <exception>
 #include <stdexcept>
@@ -98,7 +99,9 @@ Tfrm_Szerkeszt::~Tfrm_Szerkeszt() = default;
 QLineEdit* Tfrm_Szerkeszt::NameBox() {
     auto* box = new QLineEdit(this);
     box->setReadOnly(true);
-    box->setFocusPolicy(Qt::ClickFocus);
+    // The field walk (Tab and Enter) stops here, not on its "..." button: F4
+    // opens the picker (PickerButton).
+    box->setFocusPolicy(Qt::StrongFocus);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     box->setPalette(palette);
@@ -116,9 +119,16 @@ DateField* Tfrm_Szerkeszt::DatePicker(const char* caption, const std::optional<T
 QPushButton* Tfrm_Szerkeszt::PickerButton(QLineEdit* nameBox, std::optional<int>& key, const std::string& table) {
     auto* button = new QPushButton("...", this);
     button->setFixedWidth(32);
+    // Enter walking the fields would otherwise land on the button and open
+    // one picker after the other; the mouse and F4 on the field open it.
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setToolTip(U("Választás (F4)"));
+    nameBox->setToolTip(U("Választás: F4"));
     connect(button, &QPushButton::clicked, this, [this, button, nameBox, &key, table] {
         Pick(button, nameBox, key, table);
     });
+    auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), nameBox, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(f4, &QShortcut::activated, button, &QPushButton::click);
     return button;
 }
 

@@ -139,6 +139,10 @@ bool Tfrm_Login::CheckLogin() {
     if (!CheckCredentials(tblLogin_, FromUi(Edit1->text()), FromUi(Edit2->text()))) {
         // One message for both: it never tells which of the two was wrong.
         ShowError(Utf8ToCp1250("Érvénytelen felhasználó, vagy jelszó"), this);
+        // The next try starts in the password field, its text selected, so
+        // that typing replaces it.
+        Edit2->setFocus(Qt::OtherFocusReason);
+        Edit2->selectAll();
         return false;
     }
     TakeOverSignedInUser(tblLogin_, AppState);

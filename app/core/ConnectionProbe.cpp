@@ -1,6 +1,5 @@
 #include "ConnectionProbe.h"
 
-#include <charconv>
 #include <exception>
 
 #include "CodePage.h"
@@ -13,22 +12,6 @@ void ConfigurePrivateConnection(TmySQLDatabase& db) {
     options.Include(coCompress);
     db.SetConnectOptions(options);
     db.SetConnectionTimeout(30);
-}
-
-bool ParsePort(const std::string& text, unsigned& port) {
-    const std::string trimmed = Trim(text);
-    if (trimmed.empty()) return false;
-    unsigned value = 0;
-    const char* end = trimmed.data() + trimmed.size();
-    auto [ptr, ec] = std::from_chars(trimmed.data(), end, value);
-    if (ec != std::errc() || ptr != end || value > 65535) return false;
-    port = value;
-    return true;
-}
-
-std::string BadPortMessage(const std::string& text) {
-    return "\"" + text + "\"" +
-           Utf8ToCp1250(" nem érvényes portszám: 0 és 65535 közötti egész számot kell megadni.");
 }
 
 ConnectionProbeResult ProbeConnection(TmySQLDatabase& db, const std::string& database, const std::string& host,

@@ -4,6 +4,8 @@
 // the values typed or stored, and close it again at once.
 #include <string>
 
+#include "ConnectionString.h"  // ParsePort, BadPortMessage
+
 class TmySQLDatabase;
 
 // What the probe reports: ok, or the text to show after "Hiba: " (a server
@@ -17,11 +19,6 @@ struct ConnectionProbeResult {
 // Compression and a 30-second connect time-out, like the main connection.
 void ConfigurePrivateConnection(TmySQLDatabase& db);
 
-// The port text as a number (blanks around it allowed); false for anything
-// that is not a whole number from 0 to 65535.
-bool ParsePort(const std::string& text, unsigned& port);
-// "\"abc\" nem érvényes portszám: 0 és 65535 közötti egész számot kell megadni."
-std::string BadPortMessage(const std::string& text);
 
 // Closes db, sets its values, opens it and closes it again.
 ConnectionProbeResult ProbeConnection(TmySQLDatabase& db, const std::string& database, const std::string& host,

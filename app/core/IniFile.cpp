@@ -22,9 +22,13 @@ struct Line {
     bool isKey = false;
 };
 
-// Program texts are Windows-1250; the sources are UTF-8.
+// Program texts are Windows-1250; the sources are UTF-8. The folder is
+// named, because that is what a clerk or the administrator has to fix.
 std::string CannotWrite(const std::string& path) {
-    return Utf8ToCp1250("A(z) ") + path + Utf8ToCp1250(" fájl nem írható.");
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    return Utf8ToCp1250("A(z) ") + path + Utf8ToCp1250(" fájl nem írható. Ellenőrizze, hogy a(z) ") + folder +
+           Utf8ToCp1250(" mappa létezik-e és írható-e, és van-e szabad hely a lemezen.");
 }
 
 bool SameName(const std::string& a, const std::string& b) { return UpperCaseAscii(a) == UpperCaseAscii(b); }

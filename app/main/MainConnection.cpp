@@ -1,6 +1,5 @@
 #include "MainConnection.h"
 
-#include <charconv>
 #include <cstdio>
 #include <stdexcept>
 
@@ -14,22 +13,16 @@ void ConfigureMainConnection(TmySQLDatabase& database) {
     database.SetConnectionCollation(kConnectionCollation);
 }
 
-unsigned PortNumber(const std::string& text) {
-    unsigned value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last || value > 65535)
-        throw std::invalid_argument("'" + text + "' is not a valid integer value");
-    return value;
-}
-
 void OpenMainConnection(TmySQLDatabase& database, const std::string& connectionString) {
     if (database.Connected()) database.Close();
     const ConnectionString cs = ConnectionString::Parse(connectionString);
     database.SetDatabaseName(cs.Database);
     database.SetHost(cs.Host);
-    database.SetPort(PortNumber(cs.Port));
+    // The port is read by the same rule as the connection test, so that a
+    // port that tested fine also opens.
+    unsigned port = 0;
+    if (!ParsePort(cs.Port, port)) throw std::invalid_argument(BadPortMessage(cs.Port));
+    database.SetPort(port);
     database.SetUserName(cs.User);
     database.SetUserPassword(cs.Password);
     database.Open();

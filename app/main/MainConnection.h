@@ -12,10 +12,8 @@ inline constexpr const char* kConnectionCollation = "latin2_hungarian_ci";
 // collation.
 void ConfigureMainConnection(TmySQLDatabase& database);
 // Closes the connection when open, takes database, host, port, user and
-// password from fields 1 to 5 and opens it. A port that is not a whole number
-// throws the conversion error before anything is sent.
+// password from fields 1 to 5 and opens it. A port that ParsePort refuses
+// throws std::invalid_argument (BadPortMessage) before anything is sent.
 void OpenMainConnection(TmySQLDatabase& database, const std::string& connectionString);
 // "SET NAMES 'latin2' COLLATE 'latin2_hungarian_ci'".
 std::string ReconnectStatement();
-// The port field as a number; throws std::invalid_argument naming the text.
-unsigned PortNumber(const std::string& text);

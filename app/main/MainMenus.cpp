@@ -65,14 +65,14 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     GiveIcon(commands->aImport, QStyle::SP_DialogOpenButton);
 
     QMenuBar* bar = window.menuBar();
-    QMenu* velmora = bar->addMenu(U("Velmora"));
+    QMenu* velmora = bar->addMenu(U("&Velmora"));
     velmora->addAction(view.aFrissit);
     velmora->addSeparator();
     velmora->addActions({entry.aUj, entry.aSzerkeszt, commands->aTorol});
     velmora->addSeparator();
     velmora->addAction(window.aBezar);
 
-    QMenu* kereses = bar->addMenu(U("Keresés"));
+    QMenu* kereses = bar->addMenu(U("&Keresés"));
     kereses->addAction(view.aSzur0);
     kereses->addSeparator();
     kereses->addActions({view.aSzur1, view.aSzur6});
@@ -81,13 +81,13 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     kereses->addSeparator();
     kereses->addActions({view.aSzur3, view.aSzur4, view.aSzur5});
 
-    QMenu* nezet = bar->addMenu(U("Nézet"));
+    QMenu* nezet = bar->addMenu(U("&Nézet"));
     nezet->addActions({window.aBetuNovel, window.aBetuCsokkent});
     nezet->addSeparator();
     nezet->addAction(view.aOsszegzo);
 
     const MasterDataActions master = CreateMasterDataActions(&window);
-    QMenu* torzsadatok = bar->addMenu(U("Törzsadatok"));
+    QMenu* torzsadatok = bar->addMenu(U("&Törzsadatok"));
     torzsadatok->setObjectName(QStringLiteral("mnuTorzsadatok"));
     torzsadatok->addAction(master.aCsoport);
     torzsadatok->addSeparator();
@@ -97,8 +97,20 @@ void BuildMainMenus(Tfrm_Main& window, RegisterView& view) {
     torzsadatok->addSeparator();
     torzsadatok->addActions({master.aPenznem, master.aTipus, master.aTorzsFiztip});
 
-    QMenu* eszkozok = bar->addMenu(U("Eszközök"));
+    QMenu* eszkozok = bar->addMenu(U("&Eszközök"));
     eszkozok->addActions({commands->aFigyelmeztet, commands->aImport});
+
+    // F10 opens the first menu, as on every desktop; Alt + the underlined
+    // letter opens the others (each title has a letter of its own).
+    auto* menuKey = new QAction(&window);
+    menuKey->setObjectName(QStringLiteral("aMenu"));
+    menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(menuKey, &QAction::triggered, bar, [bar] {
+        const QList<QAction*> menus = bar->actions();
+        if (!menus.isEmpty()) bar->setActiveAction(menus.first());
+    });
+    window.addAction(menuKey);
 
     QToolBar* small = window.addToolBar(U("Eszköztár"));
     small->setObjectName(QStringLiteral("ToolBar1"));

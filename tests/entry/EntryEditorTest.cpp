@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -7,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 
 #include "EntryEditorFixture.h"
 
@@ -59,7 +61,9 @@ TEST_F(EntryEditorTest, NewEntryIsPrefilledAndSavedWithTheNextNumberAndOneLogRow
         EXPECT_EQ(w.cb_Penznem->currentText(), "HUF");
         EXPECT_EQ(w.dt_Datum->date(), QDate::fromString(QString::fromStdString(Scalar("SELECT CURDATE()")),
                                                          Qt::ISODate));
-        EXPECT_FALSE(w.ed_Ugyfel->focusPolicy() & Qt::TabFocus);
+        // The field walk reaches the picked name, never its "..." button.
+        EXPECT_TRUE(w.ed_Ugyfel->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(w.btnUgyfel->focusPolicy() & Qt::TabFocus);
         Type(w.cb_Targy->lineEdit(), QString::fromUtf8("ékezet 'idéző' \"x\" back\\slash"));
         Type(w.ed_Szamlaszam, QString("abc-1/2026"));
         w.cb_Penznem->lineEdit()->clear();
@@ -110,7 +114,7 @@ TEST_F(EntryEditorTest, PickerButtonsSetKeyAndNameAndMoveTheFocusOn) {
         });
         w.btnUgyintezo->click();
         EXPECT_EQ(w.ed_Ugyintezo->text(), QString::fromUtf8("Farkas Zoltán"));
-        EXPECT_EQ(w.focusWidget(), w.btnUgyfel) << "the focus moves on, skipping the partner's name box";
+        EXPECT_EQ(w.focusWidget(), w.ed_Ugyfel) << "the focus moves on to the next field, the partner";
 
         DialogSeam::QueueCancel();
         w.btnTipus->click();
@@ -122,6 +126,41 @@ TEST_F(EntryEditorTest, PickerButtonsSetKeyAndNameAndMoveTheFocusOn) {
     EXPECT_EQ(Scalar("SELECT CONCAT(ugyintezo, '/', tipus) FROM iktato WHERE iktato = 4"),
               "6/1");
     EXPECT_EQ(id, 4);
+}
+
+// Enter walks the fields (the picked names among them) and never stops on a
+// "..." button, so it opens no picker; F4 on a picked field opens its
+// picker, and the walk goes on from there.
+TEST_F(EntryEditorTest, EnterWalksTheFieldsAndF4OpensTheirPickers) {
+    QueueEditor([](Tfrm_Szerkeszt& w) {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.ed_Iktatoszam->setFocus();
+        std::vector<QWidget*> walk;
+        for (int i = 0; i < 40 && (walk.empty() || walk.back() != w.ed_Megjegyzes); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            walk.push_back(QApplication::focusWidget());
+        }
+        auto walked = [&walk](QWidget* widget) { return std::find(walk.begin(), walk.end(), widget) != walk.end(); };
+        for (QPushButton* picker : {w.btnTipus, w.btnUgyintezo, w.btnUgyfel, w.btnCsoport, w.btnFiztip})
+            EXPECT_FALSE(walked(picker)) << "Enter stopped on a picker button";
+        for (QWidget* field : std::initializer_list<QWidget*>{w.ed_Tipus, w.cb_Targy, w.ed_Ugyintezo, w.ed_Ugyfel,
+                                                              w.ed_Szamlaszam, w.cb_Penznem, w.ed_Szamlaertek,
+                                                              w.ed_Csoport, w.ed_Fiztip, w.ed_Megjegyzes})
+            EXPECT_TRUE(walked(field)) << field->metaObject()->className();
+        EXPECT_TRUE(DialogSeam::Records().empty()) << "no picker was opened";
+        EXPECT_TRUE(w.isVisible());
+
+        QueueClerk(6);
+        w.ed_Ugyintezo->setFocus();
+        QTest::keyClick(w.ed_Ugyintezo, Qt::Key_F4);
+        EXPECT_EQ(w.ed_Ugyintezo->text(), QString::fromUtf8("Farkas Zoltán"));
+        EXPECT_EQ(QApplication::focusWidget(), w.ed_Ugyfel);
+        EXPECT_EQ(DialogSeam::Records().size(), 1u);
+        w.btnMegsem->click();
+    });
+    EXPECT_EQ(EditEntry(4, -1), -1);
 }
 
 TEST_F(EntryEditorTest, DuplicateInvoiceNumberIsAskedOnlyForNewEntriesViaOk) {

@@ -267,6 +267,55 @@ TEST_F(SignInTest, ShowLoginRetriesUntilRightAndEndsTheProgramWhenLeft) {
     }
 }
 
+// A keyboard user: Enter presses the focused button, whichever it is, and
+// after a refused try the cursor is back in the password field with the
+// password selected, so that typing replaces it.
+TEST_F(SignInTest, EnterPressesTheFocusedButtonAndAFailedTryReturnsToThePassword) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    const QString wrong = U("rossz šžťą");
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key == Qt::Key_Enter ? "keypad Enter" : "Return");
+        AppState = TBeall{};
+        DialogSeam::Reset();
+        DialogSeam::QueueAnswer([&](QDialog& dialog) {
+            auto& w = static_cast<Tfrm_Login&>(dialog);
+            w.show();
+            QApplication::setActiveWindow(&w);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            Type(w, "anna", wrong);
+            DialogSeam::QueueButton(QMessageBox::Ok);
+            w.OKBtn->setFocus();
+            QTest::keyClick(w.OKBtn, k.key, k.modifiers);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(Texts().back(), kInvalid);
+            EXPECT_EQ(w.focusWidget(), w.Edit2) << "the cursor goes back to the password";
+            EXPECT_EQ(w.Edit2->selectedText(), wrong);
+
+            // "Új jelszó" asks for the new password (cancelled here); it
+            // does not sign in.
+            w.Edit2->setText("titok");
+            DialogSeam::QueueCancel();
+            w.NewPasswordBtn->setFocus();
+            QTest::keyClick(w.NewPasswordBtn, k.key, k.modifiers);
+            EXPECT_EQ(DialogSeam::Records().back().caption, U("Jelszó megadása"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_FALSE(w.SignedIn());
+
+            // "Mégsem" leaves, even with a right password typed.
+            w.CancelBtn->setFocus();
+            QTest::keyClick(w.CancelBtn, k.key, k.modifiers);
+            EXPECT_FALSE(w.isVisible());
+            return w.result();
+        });
+        EXPECT_FALSE(ShowLogin(tblLogin_));
+        EXPECT_EQ(DialogSeam::PendingAnswers(), 0);
+        EXPECT_TRUE(QuitWasRequested(3000));
+    }
+}
+
 TEST_F(SignInTest, ChangeOwnPasswordChecksTheOldOneAndBothPrompts) {
     const std::string original = StoredPassword("anna");
     struct Case {

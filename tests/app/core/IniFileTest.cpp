@@ -132,7 +132,8 @@ TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
         IniFile(dir.File("plain/VelmoraSz.ini")).WriteString("A", "b", "1");
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(ToUtf8(e.what()), "A(z) " + dir.File("plain/VelmoraSz.ini") + " fájl nem írható.");
+        EXPECT_EQ(ToUtf8(e.what()), "A(z) " + dir.File("plain/VelmoraSz.ini") + " fájl nem írható. Ellenőrizze, hogy a(z) " +
+                                        dir.File("plain") + " mappa létezik-e és írható-e, és van-e szabad hely a lemezen.");
     }
     EXPECT_EQ(ReadBytes(dir.File("plain")), "x");
 }

@@ -8,13 +8,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "AppState.h"
 #include "CodePage.h"
 #include "ConnectionList.h"
 #include "ConnectionProbe.h"
+#include "ConnectionString.h"
 #include "DbHelpersTestSupport.h"
 #include "DialogSeam.h"
+#include "HostileInput.h"
 #include "IniFile.h"
 #include "ProgramFolders.h"
 #include "ScratchDir.h"
@@ -158,6 +161,112 @@ TEST_F(FirstRunSetupTest, APortThatIsNoNumberShowsTheErrorAndKeepsTheWindowOpen)
     ASSERT_EQ(DialogSeam::Records().size(), 2u);
     EXPECT_EQ(DialogSeam::Records()[0].text, ToUi(BadPortMessage("33a6")));
     EXPECT_EQ(StoredConStr1(), "");
+}
+
+// A field holding a ";" would be split when the stored string is read back,
+// and a control character cannot be typed again: either would leave the
+// workstation unable to connect for ever. Neither the test, nor "Rendben",
+// nor Ctrl+Enter takes them; the window says which field and stays open.
+// Quotes, blanks and the letters outside latin2 stay allowed.
+TEST_F(FirstRunSetupTest, ASemicolonOrAControlCharacterInAnyFieldIsRefusedAndNothingIsStored) {
+    const struct {
+        QLineEdit* Tfrm_Init::*field;
+        const char* name;
+    } fields[] = {
+        {&Tfrm_Init::edHost, "A kiszolgáló neve"},       {&Tfrm_Init::edUser, "A felhasználónév"},
+        {&Tfrm_Init::edPassword, "A jelszó"},            {&Tfrm_Init::edDatabase, "Az adatbázis neve"},
+        {&Tfrm_Init::edDisplayName, "Az adatbázis megjelenített neve"}, {&Tfrm_Init::edPort, "A port"},
+    };
+    const struct {
+        const char* inserted;
+        const char* why;
+    } bads[] = {{";", " nem tartalmazhat pontosvesszőt (;), mert az választja el a kapcsolat adatait."},
+                {"\t", " nem tartalmazhat vezérlőkaraktert (pl. tabulátort)."},
+                {"\x1b", " nem tartalmazhat vezérlőkaraktert (pl. tabulátort)."}};
+    const std::string port = std::to_string(TestServer().port);
+    for (const auto& f : fields) {
+        for (const auto& bad : bads) {
+            SCOPED_TRACE(std::string(f.name) + " + " + (bad.inserted[0] == ';' ? ";" : "control"));
+            DialogSeam::Reset();
+            const QString refusal = QString::fromUtf8(f.name) + QString::fromUtf8(bad.why);
+            DialogSeam::QueueAnswer([&](QDialog& d) {
+                auto& dialog = static_cast<Tfrm_Init&>(d);
+                dialog.show();
+                QApplication::setActiveWindow(&dialog);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                Fill(dialog, TestServer().password, port);
+                QLineEdit* edit = dialog.*(f.field);
+                edit->setText(edit->text() + QString::fromUtf8(bad.inserted) + "x");
+                for (int i = 0; i < 3; ++i) DialogSeam::QueueButton(QMessageBox::Ok);
+                dialog.btnTest->click();
+                EXPECT_FALSE(dialog.btnOk->isEnabled()) << "refused before any test";
+                dialog.btnOk->setEnabled(true);  // as after an earlier good test
+                dialog.btnOk->click();
+                dialog.edHost->setFocus();
+                QTest::keyClick(dialog.edHost, Qt::Key_Return, Qt::ControlModifier);
+                EXPECT_TRUE(dialog.isVisible());
+                EXPECT_EQ(dialog.result(), 0);
+                dialog.reject();
+                return dialog.result();
+            });
+            EXPECT_FALSE(FirstRunSetup());
+            ASSERT_EQ(DialogSeam::Records().size(), 4u);
+            for (size_t i = 0; i < 3; ++i) EXPECT_EQ(DialogSeam::Records()[i].text, refusal) << i;
+            EXPECT_EQ(StoredConStr1(), "");
+            EXPECT_EQ(AppState.ConnectionString, "eddigi");
+        }
+    }
+
+    // What a password may hold: quotes, blanks, letters outside latin2.
+    const std::string password = Utf8ToCp1250(std::string(hostile::kQuote) + " " + std::string(hostile::kDifferingLetters));
+    DialogSeam::Reset();
+    DialogSeam::QueueAnswer([&](QDialog& d) {
+        auto& dialog = static_cast<Tfrm_Init&>(d);
+        Fill(dialog, "", port);
+        dialog.edPassword->setText(ToUi(password));
+        dialog.edPort->setText(QString::fromStdString(" " + port));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.edHost->setFocus();
+        QTest::keyClick(dialog.edHost, Qt::Key_Return, Qt::ControlModifier);
+        return dialog.result();
+    });
+    EXPECT_TRUE(FirstRunSetup());
+    EXPECT_EQ(ConnectionString::Parse(StoredConStr1()).Password, password);
+    EXPECT_EQ(ConnectionString::Parse(StoredConStr1()).Port, " " + port);
+}
+
+// A configuration folder that cannot be written: confirming says so in
+// Hungarian and the window stays open (it used to end the program); leaving
+// it then ends the first run as a cancel does.
+TEST_F(FirstRunSetupTest, AnUnwritableConfigurationFolderIsToldAndTheWindowStaysOpen) {
+    // A file stands where the folder should be, so nothing can be made there.
+    {
+        std::ofstream(scratch.File("nem-mappa")) << "x";
+    }
+    const std::string iniPath = scratch.File("nem-mappa/VelmoraSz.ini");
+    SetProgramFolders({scratch.Path(), scratch.File("nem-mappa"), iniPath});
+    bool stayedOpen = false;
+    DialogSeam::QueueAnswer([&](QDialog& d) {
+        auto& dialog = static_cast<Tfrm_Init&>(d);
+        Fill(dialog, "nem is probaltuk", "3307");
+        DialogSeam::QueueButton(QMessageBox::Ok);
+        dialog.btnOk->setEnabled(true);
+        dialog.btnOk->click();
+        stayedOpen = dialog.result() == 0;
+        dialog.reject();
+        return dialog.result();
+    });
+    EXPECT_FALSE(FirstRunSetup());
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(DialogSeam::Records().size(), 2u);
+    EXPECT_EQ(DialogSeam::Records()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(DialogSeam::Records()[0].text,
+              ToUi(Utf8ToCp1250("A kapcsolat adatai nem menthetők.\r\nA(z) ") + iniPath +
+                   Utf8ToCp1250(" fájl nem írható. Ellenőrizze, hogy a(z) ") + scratch.File("nem-mappa") +
+                   Utf8ToCp1250(" mappa létezik-e és írható-e, és van-e szabad hely a lemezen.")));
+    EXPECT_EQ(AppState.ConnectionString, "eddigi");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -22,6 +23,7 @@
 #include <fstream>
 
 #include "CodePage.h"
+#include "ConnectionString.h"
 #include "DbHelpers.h"
 #include "FormPosition.h"
 #include "MainConnection.h"
@@ -32,6 +34,7 @@
 #include "ShellOpen.h"
 #include "Tfrm_Logo.h"
 #include "Tfrm_Main.h"
+#include "TmySQLDatabase.h"
 #include "WheelToArrowFilter.h"
 
 namespace {
@@ -260,7 +263,7 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     ASSERT_FALSE(window.Stopping());
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(Layout(menus),
-              (QStringList{U("Velmora"), U("Keresés"), U("Nézet"), U("Törzsadatok"), U("Eszközök")}));
+              (QStringList{U("&Velmora"), U("&Keresés"), U("&Nézet"), U("&Törzsadatok"), U("&Eszközök")}));
     EXPECT_EQ(Layout(menus[0]->menu()->actions()),
               (QStringList{U("Frissít"), U("|"), U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Bezár")}));
     EXPECT_EQ(Layout(menus[4]->menu()->actions()), (QStringList{U("Figyelm."), U("Import")}));
@@ -295,6 +298,36 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
               (QStringList{U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Összevon"), U("|"), U("Bezár")}));
 }
 
+// Alt + the underlined letter opens its menu wherever the focus is (the
+// search box used to take the letter as typed text); F10 opens the first.
+TEST_F(MainWindow, MenusOpenFromTheKeyboard) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QList<QAction*> menus = window.menuBar()->actions();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int menu;
+    } keys[] = {{Qt::Key_V, Qt::AltModifier, 0}, {Qt::Key_K, Qt::AltModifier, 1}, {Qt::Key_N, Qt::AltModifier, 2},
+                {Qt::Key_T, Qt::AltModifier, 3}, {Qt::Key_E, Qt::AltModifier, 4}, {Qt::Key_F10, Qt::NoModifier, 0}};
+    QLineEdit* search = window.Register()->SearchBox();
+    for (const auto& k : keys) {
+        SCOPED_TRACE(QKeySequence(k.key | k.modifiers).toString().toStdString());
+        search->setFocus();
+        ASSERT_TRUE(search->hasFocus());
+        QTest::keyClick(search, k.key, k.modifiers);
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_EQ(popup, menus[k.menu]->menu());
+        EXPECT_EQ(search->text(), QString()) << "the key reached the search box";
+        if (popup) popup->close();
+        window.menuBar()->setActiveAction(nullptr);
+    }
+    window.close();
+}
+
 TEST_F(MainWindow, HintsGoToTheMiddleStatusPanel) {
     Tfrm_Main window;
     QStatusTipEvent tip(U("Betűméret növelés"));
@@ -325,9 +358,39 @@ TEST_F(MainWindow, ReconnectSendsTheCharacterSetAgain) {
     EXPECT_EQ(ReconnectStatement(), "SET NAMES 'latin2' COLLATE 'latin2_hungarian_ci'");
 }
 
-TEST(MainConnection, PortMustBeAWholeNumber) {
-    EXPECT_EQ(PortNumber("3306"), 3306u);
-    for (const char* bad : {"", "33o6", "3306 ", "-1", "99999"}) EXPECT_THROW(PortNumber(bad), std::invalid_argument) << bad;
+// Start-up reads the port by the rule the first-run test and the chooser
+// use: a port that tested fine opens, one that failed the test never reaches
+// the server.
+TEST(MainConnection, PortMustBeAWholeNumberReadAsTheConnectionTestReadsIt) {
+    const std::string port = std::to_string(TestServer().port);
+    const std::string db = CreateTestDatabase("d1port", false, false);
+    const struct {
+        std::string text;
+        bool opens;
+    } cases[] = {{port, true}, {" " + port, true}, {port + " ", true}, {"", false},       {"33o6", false},
+                 {"-1", false}, {"99999", false},  {port + ".0", false}, {"+" + port, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.text + "\"");
+        unsigned parsed = 0;
+        EXPECT_EQ(ParsePort(c.text, parsed), c.opens) << "the connection test";
+        TmySQLDatabase database("MySQLDatabase1");
+        ConfigureMainConnection(database);
+        const ConnectionString cs = ConnectionString::Parse(TestConnectionString(db, "Demo"));
+        const std::string text = cs.Database + ";" + cs.Host + ";" + c.text + ";" + cs.User + ";" + cs.Password + ";x";
+        if (c.opens) {
+            EXPECT_NO_THROW(OpenMainConnection(database, text));
+            EXPECT_TRUE(database.Connected());
+        } else {
+            try {
+                OpenMainConnection(database, text);
+                ADD_FAILURE() << "opened";
+            } catch (const std::invalid_argument& e) {
+                EXPECT_EQ(std::string(e.what()), BadPortMessage(c.text));
+            }
+        }
+        database.Close();
+    }
+    DropTestDatabase(db);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "AppColors.h"
@@ -89,6 +90,51 @@ TEST_F(DialogBehaviourTest, EnterMovesOnAsTabDoes) {
     QTest::keyClick(e.cancel, Qt::Key_Return);
     EXPECT_EQ(e.dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(e.dialog.isVisible());
+}
+
+// Buttons that are not the default one (autoDefault off, as the prompts and
+// editors make their "Mégsem" and extra buttons, and tool buttons): Qt lets
+// Enter through to the default "OK" from them. Enter presses the focused one,
+// in dialogs where Enter walks the controls and in those where it confirms.
+TEST_F(DialogBehaviourTest, EnterPressesTheFocusedButtonNeverTheDefaultOne) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const bool enterMovesFocus : {true, false}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(enterMovesFocus ? "walking" : "confirming") + (k.key == Qt::Key_Enter ? " keypad" : ""));
+            DialogBehaviour::Options options;
+            options.EnterMovesFocus = enterMovesFocus;
+            Editor e(options);
+            e.cancel->setAutoDefault(false);
+            auto* extra = new QPushButton(QString::fromUtf8("Új jelszó"), &e.dialog);
+            extra->setAutoDefault(false);
+            auto* picker = new QToolButton(&e.dialog);
+            picker->setFocusPolicy(Qt::StrongFocus);
+            e.dialog.layout()->addWidget(extra);
+            e.dialog.layout()->addWidget(picker);
+            int extraClicks = 0, pickerClicks = 0;
+            QObject::connect(extra, &QPushButton::clicked, [&] { ++extraClicks; });
+            QObject::connect(picker, &QToolButton::clicked, [&] { ++pickerClicks; });
+            e.ShowActive();
+
+            extra->setFocus();
+            QTest::keyClick(extra, k.key, k.modifiers);
+            picker->setFocus();
+            QTest::keyClick(picker, k.key, k.modifiers);
+            EXPECT_EQ(extraClicks, 1);
+            EXPECT_EQ(pickerClicks, 1);
+            EXPECT_EQ(e.okClicks, 0);
+            EXPECT_TRUE(e.dialog.isVisible());
+
+            e.cancel->setFocus();
+            QTest::keyClick(e.cancel, k.key, k.modifiers);
+            EXPECT_EQ(e.okClicks, 0);
+            EXPECT_EQ(e.dialog.result(), QDialog::Rejected);
+            EXPECT_FALSE(e.dialog.isVisible());
+        }
+    }
 }
 
 TEST_F(DialogBehaviourTest, CtrlReturnAndCtrlKeypadEnterConfirm) {

@@ -20,6 +20,9 @@
 #include "ShellOpen.h"
 #include "PathText.h"
 #include "TestFolder.h"
+#include "SaneDevice.h"
+#include "ScanImage.h"
+#include "ScanSession.h"
 #include "Tfrm_Scan.h"
 #include "UiText.h"
 
@@ -255,6 +258,46 @@ TEST_F(AttachmentPanelTest, ScanStoresOnePageAsJpegUnderTheNameRule) {
         EXPECT_EQ(!stored.allGray(), c.colour) << "the options chosen in the window reached the device";
         EXPECT_FALSE(preview->pixmap().isNull());
         ASSERT_EQ(DialogSeam::Records().size(), 1u) << "only the scan window: " << DialogSeam::Records().back().text.toStdString();
+    }
+    unsetenv("SANE_CONFIG_DIR");
+}
+
+// A scanner that cannot be opened (unplugged, switched off) is chosen in
+// the scan window: the session keeps the scanner that worked, the list shows
+// it again, the reason is said, and the next page still scans.
+TEST_F(AttachmentPanelTest, AScannerThatFailsToOpenKeepsThePreviousOne) {
+    const fs::path cfg = dir.Path() / "sane";
+    dir.Write("sane/dll.conf", "test\n");
+    fs::copy_file("/etc/sane.d/test.conf", cfg / "test.conf");
+    setenv("SANE_CONFIG_DIR", cfg.c_str(), 1);
+    {
+        ScanSession session;
+        ASSERT_TRUE(session.Available()) << session.LoadError();
+        session.Select("test:0");
+        SaneDevice* working = session.Device();
+        ASSERT_NE(working, nullptr);
+        EXPECT_THROW(session.Select("test:nincs"), std::runtime_error);
+        EXPECT_EQ(session.Device(), working);
+        EXPECT_EQ(session.DeviceName(), "test:0");
+
+        const std::vector<SaneDeviceInfo> devices{{"test:0", "Noname frontend-tester"},
+                                                  {"test:nincs", Utf8ToCp1250("Kihúzott lapolvasó")}};
+        Tfrm_Scan scanWindow(session, devices);
+        auto* list = scanWindow.findChild<QComboBox*>(QStringLiteral("cbDevice"));
+        ASSERT_EQ(list->currentIndex(), 0);
+        DialogSeam::QueueButton(QMessageBox::Ok);
+        list->setCurrentIndex(1);
+        EXPECT_EQ(list->currentIndex(), 0) << "the list shows the scanner still in use";
+        EXPECT_EQ(session.DeviceName(), "test:0");
+        EXPECT_EQ(session.Device(), working);
+        ASSERT_EQ(DialogSeam::Records().size(), 1u);
+        const QString said = DialogSeam::Records()[0].text;
+        EXPECT_TRUE(said.startsWith(QString::fromUtf8("A lapolvasó nem nyitható meg: test:nincs: "))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QString::fromUtf8("A korábban választott lapolvasó marad használatban.")))
+            << said.toStdString();
+        EXPECT_NE(scanWindow.findChild<QComboBox*>(QStringLiteral("mode")), nullptr) << "its options are still offered";
+        scanWindow.ApplyOptions();
+        EXPECT_FALSE(PageToImage(session.Device()->ScanOnePage()).isNull());
     }
     unsetenv("SANE_CONFIG_DIR");
 }

@@ -196,3 +196,34 @@ TEST_F(CodeTableWindowsTest, RefusedSaveKeepsTheTypedName) {
     EXPECT_EQ(EditCodeRow(id, "csoport", "Csoport"), id);
     EXPECT_EQ(Scalar("SELECT csoport_nev FROM csoport WHERE csoport = " + std::to_string(id)), "Rendben");
 }
+
+// A row editor answered from the keyboard: Enter on "Mégsem" writes nothing,
+// Enter on "OK" saves (Return and keypad Enter alike).
+TEST_F(CodeTableWindowsTest, EnterOnTheEditorsButtonsSavesOrCancels) {
+    const int id = std::stoi(Scalar("SELECT MIN(csoport) FROM csoport"));
+    const std::string idText = std::to_string(id);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    int round = 0;
+    for (const bool ok : {false, true}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(std::string(ok ? "OK" : "Mégsem") + (k.key == Qt::Key_Enter ? " keypad" : ""));
+            const std::string before = Scalar("SELECT csoport_nev FROM csoport WHERE csoport = " + idText);
+            const std::string typed = "Šárka ťűzés " + std::to_string(++round);
+            DialogSeam::QueueAnswer([&](QDialog& dialog) {
+                auto& e = Editor(dialog);
+                ShowActive(dialog);
+                e.Edit1->setText(QString::fromUtf8(typed.c_str()));
+                QPushButton* button = ok ? e.OkButton() : e.CancelButton();
+                button->setFocus();
+                QTest::keyClick(button, k.key, k.modifiers);
+                EXPECT_FALSE(dialog.isVisible());
+                return dialog.result();
+            });
+            EXPECT_EQ(EditCodeRow(id, "csoport", "Csoport"), ok ? id : -1);
+            EXPECT_EQ(Scalar("SELECT csoport_nev FROM csoport WHERE csoport = " + idText), ok ? typed : before);
+        }
+    }
+}

@@ -9,11 +9,13 @@
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 #include "Clock.h"
 #include "CodePage.h"
 #include "DialogSeam.h"
 #include "InputDialogs.h"
+#include "InputQueryMasked.h"
 #include "TEditEx.h"
 #include "Tfrm_Idoszak.h"
 #include "Tfrm_Inp.h"
@@ -259,4 +261,126 @@ TEST_F(InputDialogsTest, FocusedEditIsPaintedAndEscCancels) {
     std::string value = "v";
     EXPECT_FALSE(InputText("c", "p", value, -1, true));
     EXPECT_EQ(value, "v");
+}
+
+namespace {
+
+// Return and keypad Enter: both must press the focused button.
+const struct EnterKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+} kEnterKeys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"}, {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
+
+// Focuses the button and presses Enter on it, as a keyboard user does.
+void PressEnterOn(QDialog& dialog, QAbstractButton* button, const EnterKey& enter) {
+    ShowActive(dialog);
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    QTest::keyClick(button, enter.key, enter.modifiers);
+}
+
+}  // namespace
+
+// A prompt answered from the keyboard: Enter on "Mégsem" cancels (the caller
+// then changes nothing), Enter on "OK" confirms, whichever control had the
+// focus before.
+TEST_F(InputDialogsTest, EnterOnAFocusedButtonPressesThatButton) {
+    const TDateTime someDay = EncodeDate(2024, 5, 6);
+    const struct {
+        const char* prompt;
+        std::function<bool()> run;  // true when the caller got a value
+    } prompts[] = {
+        {"InputNumber", [] { int v = 3; return InputNumber("c", "p", v); }},
+        {"InputText", [] { std::string v = "x"; return InputText("c", "p", v, -1, true); }},
+        {"InputDate", [&] { TDateTime d = someDay; return InputDate(d, ""); }},
+        {"InputPeriod", [&] { TDateTime s = someDay, e = someDay; return InputPeriod(s, e, ""); }},
+        {"ChooseOption", [] { return ChooseOption(1, "a;b;c", "c") >= 0; }},
+    };
+    for (const auto& p : prompts) {
+        for (const char* buttonName : {"OKBtn", "CancelBtn"}) {
+            for (const EnterKey& enter : kEnterKeys) {
+                SCOPED_TRACE(std::string(p.prompt) + " " + buttonName + " " + enter.name);
+                DialogSeam::QueueAnswer([&](QDialog& dialog) {
+                    PressEnterOn(dialog, dialog.findChild<QPushButton*>(buttonName), enter);
+                    EXPECT_FALSE(dialog.isVisible());
+                    return dialog.result();
+                });
+                EXPECT_EQ(p.run(), std::string(buttonName) == "OKBtn");
+            }
+        }
+    }
+    // The password prompt is built apart from the others; it answers the same.
+    for (const char* buttonText : {"OK", "Mégsem"}) {
+        for (const EnterKey& enter : kEnterKeys) {
+            SCOPED_TRACE(std::string(buttonText) + " " + enter.name);
+            DialogSeam::QueueAnswer([&](QDialog& dialog) {
+                for (QPushButton* b : dialog.findChildren<QPushButton*>())
+                    if (b->text() == QString::fromUtf8(buttonText)) PressEnterOn(dialog, b, enter);
+                return dialog.result();
+            });
+            std::string value = "régi";
+            EXPECT_EQ(InputQueryMasked("c", "p", "", value), std::string(buttonText) == "OK");
+        }
+    }
+}
+
+// The period's presets are buttons too: Enter on one sets the period and
+// leaves the window open for OK; it never confirms the dates shown before.
+TEST_F(InputDialogsTest, EnterOnAPeriodPresetSetsThePeriodAndKeepsTheWindowOpen) {
+    Clock::SetFixed(EncodeDate(2024, 3, 13) + EncodeTime(10, 0, 0));
+    const struct {
+        PeriodPreset preset;
+        QDate start, end;
+    } cases[] = {
+        {PeriodPreset::Today, {2024, 3, 13}, {2024, 3, 13}},    {PeriodPreset::ThisWeek, {2024, 3, 11}, {2024, 3, 17}},
+        {PeriodPreset::ThisMonth, {2024, 3, 1}, {2024, 3, 31}}, {PeriodPreset::LastMonth, {2024, 2, 1}, {2024, 2, 29}},
+        {PeriodPreset::ThisYear, {2024, 1, 1}, {2024, 12, 31}},
+    };
+    for (const auto& c : cases) {
+        for (const EnterKey& enter : kEnterKeys) {
+            SCOPED_TRACE(enter.name);
+            TDateTime start = EncodeDate(2020, 1, 1), end = start;
+            DialogSeam::QueueAnswer([&](QDialog& dialog) {
+                auto& window = static_cast<Tfrm_Idoszak&>(dialog);
+                PressEnterOn(dialog, window.PresetButton(c.preset), enter);
+                EXPECT_TRUE(window.isVisible()) << "Enter on a preset must not close the window";
+                EXPECT_EQ(window.DateTimePicker1->date(), c.start);
+                EXPECT_EQ(window.DateTimePicker2->date(), c.end);
+                dialog.reject();
+                return dialog.result();
+            });
+            EXPECT_FALSE(InputPeriod(start, end));
+            EXPECT_EQ(DateToIso(start), "2020-01-01");
+        }
+    }
+}
+
+// Enter walks the period window's controls in Tab's order, from the first
+// date to the last preset; only on a button does it press.
+TEST_F(InputDialogsTest, InputPeriodEnterWalksAsTabDoes) {
+    DialogSeam::QueueAnswer([](QDialog& dialog) {
+        auto& window = static_cast<Tfrm_Idoszak&>(dialog);
+        ShowActive(dialog);
+        // Tab's order, as Qt computes it.
+        window.DateTimePicker1->setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> tabOrder{QApplication::focusWidget()};
+        for (int i = 0; i < 2; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            tabOrder.push_back(QApplication::focusWidget());
+        }
+        EXPECT_EQ(tabOrder[1], window.DateTimePicker2);
+        EXPECT_EQ(tabOrder[2], window.PresetButton(PeriodPreset::Today));
+        // Enter from each edit lands where Tab did.
+        window.DateTimePicker1->setFocus(Qt::TabFocusReason);
+        for (size_t i = 1; i < tabOrder.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(QApplication::focusWidget(), tabOrder[i]) << i;
+            EXPECT_TRUE(dialog.isVisible());
+        }
+        dialog.reject();
+        return dialog.result();
+    });
+    TDateTime start = EncodeDate(2024, 1, 2), end = start;
+    EXPECT_FALSE(InputPeriod(start, end));
 }
