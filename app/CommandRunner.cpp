@@ -11,7 +11,7 @@ bool RunCommand(const std::function<void()>& command, QWidget* owner) {
         command();
         return true;
     } catch (const std::exception& e) {
-        ShowApplicationError(e.what(), owner);
+        ShowApplicationError(e, owner);
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "DialogSeam.h"
+#include "ErrorLeadLine.h"
 #include "UiText.h"
 
 namespace {
@@ -48,4 +49,8 @@ bool AskYesNo(const std::string& text, const std::string& caption, QWidget* owne
 
 void ShowApplicationError(const std::string& text, QWidget* owner) {
     ShowBox(QMessageBox::Critical, QStringLiteral("Velmora.Sz Számla iktatás"), text, QMessageBox::Ok, owner);
+}
+
+void ShowApplicationError(const std::exception& error, QWidget* owner) {
+    ShowApplicationError(LeadLineAndMessage(error, error.what()), owner);
 }

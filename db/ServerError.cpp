@@ -23,6 +23,11 @@ ServerErrorKind ClassifyServerError(unsigned errorNumber) {
     case CR_CONN_HOST_ERROR:
     case CR_UNKNOWN_HOST:
         return ServerErrorKind::CannotConnect;
+    case ER_ACCESS_DENIED_ERROR:
+    case ER_DBACCESS_DENIED_ERROR:
+        return ServerErrorKind::AccessDenied;
+    case ER_DATA_TOO_LONG:
+        return ServerErrorKind::DataTooLong;
     default:
         return ServerErrorKind::Other;
     }

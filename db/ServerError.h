@@ -11,6 +11,8 @@ enum class ServerErrorKind {
     LockWaitTimeout,  // 1205 ER_LOCK_WAIT_TIMEOUT
     ConnectionLost,   // 2006 server gone away, 2013 lost during query, 2055, 1927 killed
     CannotConnect,    // 2002, 2003, 2005: no server at that address
+    AccessDenied,     // 1045 wrong user or password, 1044 no right to the database
+    DataTooLong,      // 1406 ER_DATA_TOO_LONG: a text longer than its column
 };
 
 ServerErrorKind ClassifyServerError(unsigned errorNumber);

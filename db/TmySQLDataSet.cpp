@@ -171,9 +171,11 @@ void TmySQLDataSet::ReRead() {
                                  std::to_string(ResultSetNo()) + ")");
         BindFields();
     } catch (...) {
-        native_->ClearRows();
-        sorted_.clear();
-        eof_ = bof_ = true;
+        // The rows held before went with the failed read. Left open, the
+        // dataset would report no rows behind grids that still count the old
+        // ones; closed, it says what it holds, and everything showing it
+        // follows its AfterClose.
+        Close();
         throw;
     }
     ApplyOrder();

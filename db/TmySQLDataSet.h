@@ -59,7 +59,8 @@ public:
     void SetActive(bool value) { value ? Open() : Close(); }
     TDataSetState State() const { return state_; }
     // Runs the dataset's statement again and keeps the row number (or the
-    // last row when fewer rows come back).
+    // last row when fewer rows come back). When the statement fails (so also
+    // a re-read after a post or delete) the dataset is closed.
     void Refresh();
 
     // --- columns ---

@@ -21,6 +21,7 @@
 #include "AmountText.h"
 #include "AppState.h"
 #include "CodePage.h"
+#include "CommandRunner.h"
 #include "DbHelpers.h"
 #include "DateField.h"
 #include "DateText.h"
@@ -451,12 +452,9 @@ void Tfrm_Szerkeszt::SaveAndClose() {
     if (!DateField::CheckAll(this)) return;
     int statusStep = 0;
     if (!AcceptStatusStep(statusStep)) return;
-    try {
-        SaveRow(true, statusStep);
-    } catch (const std::exception& e) {
-        ShowError(e.what(), this);
-        return;
-    }
+    // A refused save is shown as every other error; the window stays open
+    // with what was typed, to be corrected and saved again.
+    if (!RunCommand([this, statusStep] { SaveRow(true, statusStep); }, this)) return;
     accept();
 }
 

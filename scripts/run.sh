@@ -14,6 +14,15 @@ if ! mariadb --defaults-extra-file="$server_dir/client.cnf" -e 'USE velmorasz' 2
     echo "A demó nyilvántartás telepítése..."
     "$root/scripts/mariadb-local.sh" install "$server_dir" velmorasz --demo
 fi
+# Attachments of the demo go to the data folder's Dok, the store the program
+# creates beside its configuration file at start-up; a store folder set since
+# is left alone.
+store_dir=$data_dir/Dok
+mkdir -p "$store_dir"
+store_sql=${store_dir//\\/\\\\}
+store_sql=${store_sql//\'/\'\'}
+mariadb --defaults-extra-file="$server_dir/client.cnf" --default-character-set=utf8mb4 velmorasz -e \
+    "UPDATE beallit SET mentesutvonal = '$store_sql' WHERE COALESCE(mentesutvonal, '') = ''"
 port=$(cat "$server_dir/port")
 # The workstation's connection list: entry 1 points at the private server
 # unless the user has put a connection of his own there.

@@ -18,6 +18,7 @@
 #include "CommandRunner.h"
 #include "ConnectionString.h"
 #include "DbHelpers.h"
+#include "ErrorLeadLine.h"
 #include "FtpTransfer.h"
 #include "FormPosition.h"
 #include "IniFile.h"
@@ -110,6 +111,11 @@ void Tfrm_Main::BuildStatusBar() {
     statusPanels_[0]->setFixedWidth(widths[0]);
     statusPanels_[0]->setAlignment(Qt::AlignCenter);
     statusPanels_[1]->setFixedWidth(widths[1]);
+    // Beside the panels, so that a hint never hides it.
+    connectionState_ = new QLabel(this);
+    connectionState_->setObjectName(QStringLiteral("connectionState"));
+    connectionState_->setStyleSheet(QStringLiteral("QLabel { color: #C00000; font-weight: bold; }"));
+    statusBar()->addPermanentWidget(connectionState_);
     connect(register_, &RegisterView::recordPositionChanged, statusPanels_[0], &QLabel::setText);
     connect(register_, &RegisterView::sortOrderChanged, statusPanels_[2], &QLabel::setText);
 }
@@ -148,7 +154,7 @@ void Tfrm_Main::ConnectDatabase() {
     try {
         OpenMainConnection(database_, AppState.ConnectionString);
     } catch (const std::exception& e) {
-        ShowError(Utf8ToCp1250("Sikertelen kapcsolódás: ") + e.what(), this);
+        ShowError(LeadLineAndMessage(e, Utf8ToCp1250("Sikertelen kapcsolódás: ") + e.what()), this);
         AbortStartUp();
         return;
     }
@@ -233,7 +239,17 @@ void Tfrm_Main::AbortStartUp() {
 void Tfrm_Main::MySQLDatabase1Reconnect() { database_.ExecuteSql(ReconnectStatement()); }
 
 void Tfrm_Main::KeepAlive() {
-    RunCommand([] { QueryDateTime("SELECT CURDATE();", 0); }, this);
+    // Nobody asked for this request: while the server is away an idle clerk
+    // is not shown a box every minute. The status bar says it, and the next
+    // answer of the server (the connection re-opens by itself) clears it.
+    try {
+        QueryDateTime("SELECT CURDATE();", 0);
+        connectionState_->clear();
+        connectionState_->setToolTip(QString());
+    } catch (const std::exception& e) {
+        connectionState_->setText(U("Nincs kapcsolat az adatbázis-kiszolgálóval"));
+        connectionState_->setToolTip(ToUi(e.what()));
+    }
 }
 
 void Tfrm_Main::ChangeFontSize(int step) {

@@ -37,6 +37,8 @@ public:
     TmySQLDatabase& MySQLDatabase1() { return database_; }
     RegisterView* Register() const { return register_; }
     QLabel* StatusPanel(int index) const;  // 0 record position, 1 hint, 2 sort order
+    // The keep-alive's word on the connection: empty while the server answers.
+    QLabel* ConnectionStatePanel() const { return connectionState_; }
     QTimer* Timer1() const { return timer1_; }
     QTimer* Timer2() const { return timer2_; }
 
@@ -70,6 +72,7 @@ private:
     TmySQLQuery qryTmp_{"QryTmp"};
     RegisterView* register_ = nullptr;
     QLabel* statusPanels_[3] = {};
+    QLabel* connectionState_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
     bool stopping_ = false;

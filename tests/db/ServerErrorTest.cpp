@@ -22,7 +22,9 @@ TEST(ServerError, ClassificationTable) {
         {2002, ServerErrorKind::CannotConnect, false, false},
         {2003, ServerErrorKind::CannotConnect, false, false},
         {2005, ServerErrorKind::CannotConnect, false, false},
-        {1045, ServerErrorKind::Other, false, false},
+        {1045, ServerErrorKind::AccessDenied, false, false},
+        {1044, ServerErrorKind::AccessDenied, false, false},
+        {1406, ServerErrorKind::DataTooLong, false, false},
         {1146, ServerErrorKind::Other, false, false},
         {1452, ServerErrorKind::Other, false, false},
     };

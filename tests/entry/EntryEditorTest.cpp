@@ -239,6 +239,12 @@ TEST_F(EntryEditorTest, RefusedSaveKeepsTheWindowAndTypedValues) {
         Type(w.ed_Szamlaszam, QString("x-9"));
         DialogSeam::QueueButton(QMessageBox::Ok);
         w.btnOk->click();
+        // Shown as every other error of the program, not in a box of its own.
+        ASSERT_FALSE(DialogSeam::Records().empty());
+        const DialogSeam::Record& shown = DialogSeam::Records().back();
+        EXPECT_EQ(shown.caption, QString::fromUtf8("Velmora.Sz Számla iktatás"));
+        EXPECT_EQ(shown.icon, QMessageBox::Critical);
+        EXPECT_TRUE(shown.text.endsWith("refused")) << shown.text.toStdString();
         EXPECT_EQ(w.result(), QDialog::Rejected);
         EXPECT_EQ(w.ed_Szamlaszam->text(), "X-9");
         EXPECT_EQ(w.EntryId(), -1);

@@ -27,6 +27,7 @@
 #include "RegisterDbFixture.h"
 #include "RegisterLayout.h"
 #include "RegisterView.h"
+#include "TestServer.h"
 #include "Tfrm_Idoszak.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
@@ -349,6 +350,25 @@ TEST_F(RegisterViewTest, RefreshKeepsTheRowAndTotalsFollowTheServer) {
     ASSERT_NE(close, nullptr);
     close->click();
     EXPECT_FALSE(view_->TotalsVisible());
+}
+
+TEST_F(RegisterViewTest, AFailedRefreshEmptiesTheGridAndTheNextOneFillsItAgain) {
+    const int before = Rows();
+    ASSERT_GT(before, 0);
+    // The connection dropped while the clerk was away; the refresh that
+    // notices it says so, the next one re-opens the connection.
+    RunSqlText("", "KILL " + db_->Database().ScalarTextOr("SELECT CONNECTION_ID()", "") + ";");
+    DialogSeam::QueueButton(QMessageBox::Ok);
+    view_->aFrissit->trigger();
+    ASSERT_EQ(DialogSeam::Records().size(), 1u);
+    EXPECT_TRUE(DialogSeam::Records()[0].text.startsWith(QString::fromUtf8("Megszakadt a kapcsolat")))
+        << DialogSeam::Records()[0].text.toStdString();
+    // No rows without content under the old count.
+    EXPECT_EQ(Rows(), view_->Tbl().RowCount());
+    EXPECT_EQ(Rows(), 0);
+    view_->aFrissit->trigger();
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(DialogSeam::Records().size(), 1u);
 }
 
 TEST_F(RegisterViewTest, RowColoursFollowStatusAndDueDate) {

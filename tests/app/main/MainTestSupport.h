@@ -2,7 +2,11 @@
 // What the start-up and main-window tests share: a scratch program folder
 // holding VelmoraSz.ini, connection strings to the test server's databases,
 // and a clean application state and dialog seam for every test.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -22,6 +26,19 @@ inline std::string TestConnectionString(const std::string& database, const std::
     const TestServerInfo& server = TestServer();
     return database + ";" + server.host + ";" + std::to_string(port ? port : server.port) + ";" + server.user +
            ";" + server.password + ";" + displayName;
+}
+
+// A loopback port nobody listens on.
+inline unsigned ClosedPort() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(s);
+    return ntohs(address.sin_port);
 }
 
 inline std::string ReadFileBytes(const std::string& path) {

@@ -393,6 +393,40 @@ TEST(MainConnection, PortMustBeAWholeNumberReadAsTheConnectionTestReadsIt) {
     DropTestDatabase(db);
 }
 
+TEST_F(MainWindow, KeepAliveReportsAMissingServerInTheStatusBarNotInABox) {
+    Tfrm_Main window;
+    ASSERT_FALSE(window.Stopping());
+    DialogSeam::Reset();
+    const QLabel* state = window.ConnectionStatePanel();
+    const QString noServer = U("Nincs kapcsolat az adatbázis-kiszolgálóval");
+    const auto tick = [&] { ASSERT_TRUE(QMetaObject::invokeMethod(window.Timer1(), "timeout")); };
+    tick();
+    EXPECT_EQ(state->text(), QString());
+
+    // The connection dropped under an idle window; the next tick re-opens it.
+    RunSqlText("", "KILL " + std::to_string(QueryInt("SELECT CONNECTION_ID();", 0)) + ";");
+    tick();
+    EXPECT_EQ(state->text(), noServer);
+    tick();
+    EXPECT_EQ(state->text(), QString());
+
+    // The server away for minutes: every tick fails, none of them shows a box.
+    TmySQLDatabase& db = window.MySQLDatabase1();
+    const std::string host = db.Host();
+    const unsigned port = db.Port();
+    db.Close();
+    db.SetHost("127.0.0.1");
+    db.SetPort(ClosedPort());
+    for (int minute = 0; minute < 3; ++minute) tick();
+    EXPECT_EQ(state->text(), noServer);
+    EXPECT_TRUE(Captions().empty());
+    db.SetHost(host);
+    db.SetPort(port);
+    tick();
+    EXPECT_EQ(state->text(), QString());
+    EXPECT_TRUE(Captions().empty());
+}
+
 namespace {
 
 class KeyRecorder : public QWidget {

@@ -29,19 +29,6 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// A loopback port nobody listens on.
-unsigned ClosedPort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(s);
-    return ntohs(address.sin_port);
-}
-
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
@@ -230,8 +217,11 @@ TEST_F(StartUp, UnreachableServerIsReportedAndTheProgramEnds) {
     ASSERT_EQ(DialogSeam::Records().size(), 2u);
     const DialogSeam::Record& error = DialogSeam::Records()[1];
     EXPECT_EQ(error.icon, QMessageBox::Critical);
-    EXPECT_TRUE(error.text.startsWith(U("Sikertelen kapcsolódás: "))) << error.text.toStdString();
-    EXPECT_GT(error.text.size(), U("Sikertelen kapcsolódás: ").size());
+    // What to do, then the failure as the connection reported it.
+    const QString lead = U("Nem sikerült kapcsolódni az adatbázis-kiszolgálóhoz. Ellenőrizze, hogy a kiszolgáló "
+                           "elérhető-e.\r\nSikertelen kapcsolódás: ");
+    EXPECT_TRUE(error.text.startsWith(lead)) << error.text.toStdString();
+    EXPECT_GT(error.text.size(), lead.size());
     // Only the first-run dialog wrote (its entry, its position); the
     // workstation values were not written back.
     EXPECT_FALSE(Ini().KeyExists("Alapertek", "TeljesKep"));

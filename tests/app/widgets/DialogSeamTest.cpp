@@ -8,6 +8,7 @@
 #include "CodePage.h"
 #include "CommandRunner.h"
 #include "DialogSeam.h"
+#include "EmySQLDatabaseError.h"
 #include "MessageBoxes.h"
 #include "UiText.h"
 
@@ -90,6 +91,17 @@ TEST_F(DialogSeamTest, CommandsThatThrowShowTheApplicationErrorAndCarryOn) {
     action->trigger();
     ASSERT_EQ(DialogSeam::Records().size(), 2u);
     EXPECT_EQ(DialogSeam::Records()[1].text, "elromlott");
+
+    // A server refusal a clerk meets gets its Hungarian lead line above the
+    // layer's message.
+    RunCommand([] {
+        throw EmySQLDatabaseError(EngineError::ServerFailure, 1062, "Duplicate entry '7' for key 'PRIMARY'");
+    });
+    ASSERT_EQ(DialogSeam::Records().size(), 3u);
+    EXPECT_EQ(DialogSeam::Records()[2].caption, QString::fromUtf8("Velmora.Sz Számla iktatás"));
+    EXPECT_EQ(DialogSeam::Records()[2].text,
+              QString::fromUtf8("Ez az érték már szerepel, ezért nem menthető (ismétlődő kulcs).\r\n"
+                                "MySQL Error Code: (1062)\r\nDuplicate entry '7' for key 'PRIMARY'"));
 }
 
 TEST(UiText, ConvertsAtTheWidgetBoundary) {

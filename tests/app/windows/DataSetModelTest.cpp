@@ -1,11 +1,13 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <functional>
 
 #include "AppColors.h"
 #include "CodePage.h"
 #include "ColourTable.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
+#include "EmySQLDatabaseError.h"
 #include "GridColumn.h"
 #include "TmySQLQuery.h"
 
@@ -113,6 +115,34 @@ TEST_F(DataSetModelTest, CellTextsTitlesAndAlignment) {
     EXPECT_TRUE(model_.FieldValue(3, "megjegyzes").IsNull());
     EXPECT_TRUE(model_.FieldValue(9, "szin").IsNull());
     EXPECT_EQ(model_.ColumnOfField("DATUM"), 2);
+}
+
+TEST_F(DataSetModelTest, AFailedRefreshLeavesNoBlankRowsBehind) {
+    // The rows a grid counts are rows it can show: after a refresh that
+    // could not read, the grid is empty, and the next opening fills it again.
+    const struct {
+        const char* cause;
+        std::function<void()> breakIt, mendIt;
+    } cases[] = {
+        {"connection killed",
+         [&] { Sql("KILL " + db_->ScalarTextOr("SELECT CONNECTION_ID()", "") + ";"); }, [] {}},
+        {"statement refused", [&] { Sql("RENAME TABLE szin TO szin_regi;"); },
+         [&] { Sql("RENAME TABLE szin_regi TO szin;"); }},
+    };
+    for (const auto& c : cases) {
+        query_.Open();
+        ASSERT_EQ(model_.rowCount(), 5) << c.cause;
+        c.breakIt();
+        EXPECT_THROW(query_.Refresh(), EmySQLDatabaseError) << c.cause;
+        EXPECT_EQ(model_.rowCount(), query_.RowCount()) << c.cause;
+        for (int row = 0; row < model_.rowCount(); ++row) EXPECT_NE(Cell(row, 0), QString()) << c.cause;
+        c.mendIt();
+        if (query_.Active()) query_.Refresh();
+        else query_.Open();
+        EXPECT_EQ(model_.rowCount(), 5) << c.cause;
+        EXPECT_EQ(Cell(0, 0), "Piros") << c.cause;
+        query_.Close();
+    }
 }
 
 TEST_F(DataSetModelTest, ReadingCellsNeverMovesTheDataSet) {
