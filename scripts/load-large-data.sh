@@ -16,7 +16,7 @@ cnf=$1
 db=$2
 count=$3
 seed=${4:-1}
-schema_dir=$(cd "$(dirname "$0")/../app/schema" && pwd)
+schema_dir=$(cd "$(dirname "$0")/../schema" && pwd)
 
 [ -r "$cnf" ] || { echo "Nem olvasható: $cnf" >&2; exit 2; }
 [[ $db =~ ^[A-Za-z0-9_]+$ ]] || { echo "Hibás adatbázisnév: $db" >&2; exit 2; }

@@ -1,12 +1,8 @@
-// Test entry point: a QApplication on the offscreen platform (test discovery
-// runs the binary without CTest's environment, so the platform is set here).
+// Entry point of the tests that show no window: no QApplication, so a rule
+// that needs one by accident fails here instead of hiding behind it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -118,8 +118,8 @@ std::string CreateTestDatabase(const std::string& prefix, bool schema, bool demo
         prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
     RunSqlText("", "DROP DATABASE IF EXISTS `" + name + "`; CREATE DATABASE `" + name +
                        "` CHARACTER SET latin2 COLLATE latin2_hungarian_ci;");
-    if (schema) RunSqlFile(name, SourcePath("app/schema/schema.sql"));
-    if (demo) RunSqlFile(name, SourcePath("app/schema/demo.sql"));
+    if (schema) RunSqlFile(name, SourcePath("schema/schema.sql"));
+    if (demo) RunSqlFile(name, SourcePath("schema/demo.sql"));
     return name;
 }
 

@@ -145,7 +145,7 @@ TEST(ProgramFolders, TheConfigurationFileIsLocatedByTheRule) {
     const std::string exeDir = ExecutableDir();
     EXPECT_FALSE(exeDir.empty());
     EXPECT_NE(exeDir.back(), '/');
-    EXPECT_TRUE(std::filesystem::exists(exeDir + "/app_core_tests"));
+    EXPECT_TRUE(std::filesystem::exists(exeDir + "/core_tests"));
 }
 
 TEST(ProgramFolders, IsImageFile) {
