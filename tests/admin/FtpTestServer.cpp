@@ -48,10 +48,7 @@ unsigned FtpTestServer::FreePort() {
     return ntohs(addr.sin_port);
 }
 
-FtpTestServer::FtpTestServer() {
-    std::string pattern = (fs::temp_directory_path() / "velmora-ftp-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    base_ = pattern;
+FtpTestServer::FtpTestServer() : base_(folder_.Path()) {
     root_ = base_ / "root";
     scratch_ = base_ / "scratch";
     fs::create_directories(root_);
@@ -59,15 +56,10 @@ FtpTestServer::FtpTestServer() {
     // The port may be taken between choosing and binding it: try a few.
     for (int attempt = 0; attempt < 5; ++attempt)
         if (Start()) return;
-    fs::remove_all(base_);
     throw std::runtime_error("the FTP test server did not start; see its log");
 }
 
-FtpTestServer::~FtpTestServer() {
-    Stop();
-    std::error_code ec;
-    fs::remove_all(base_, ec);
-}
+FtpTestServer::~FtpTestServer() { Stop(); }
 
 std::string FtpTestServer::Host() const { return "127.0.0.1:" + std::to_string(port_); }
 

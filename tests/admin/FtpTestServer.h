@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "ScratchDir.h"
+
 class FtpTestServer {
 public:
     static constexpr const char* User = "velmora";
@@ -31,6 +33,7 @@ private:
     bool Start();
     void Stop();
 
+    ScratchDir folder_;  // holds the served root, the scratch folder and the log
     std::filesystem::path base_;
     std::filesystem::path root_;
     std::filesystem::path scratch_;

@@ -89,9 +89,9 @@ TEST(CodeTable, Latin2AndWindows1250ByteByByte) {
 }
 
 TEST(CodeTable, HungarianLettersRoundTripThroughALatin2Column) {
-    ScopedTestDatabase database("codetable");
+    ScopedTestDatabase database("codetable", kNoConnection);
     TmySQLDatabase db;
-    ConfigureForTestServer(db, database.Name());
+    ConfigureForScripts(db, database.Name());
     db.SetConnectionCharacterSet("latin2");
     db.SetConnectionCollation("latin2_hungarian_ci");
     db.Open();

@@ -14,7 +14,7 @@ class ConnectionReconnect : public ::testing::Test {
 protected:
     void SetUp() override {
         EnableGeneralLog();
-        ConfigureForTestServer(db, database.Name());
+        ConfigureForScripts(db, database.Name());
         db.SetConnectionCharacterSet("latin2");
         db.SetConnectionCollation("latin2_hungarian_ci");
         // What the main window does on a reconnect.
@@ -37,8 +37,8 @@ protected:
         }
     }
 
-    ScopedTestDatabase database{"conn_reconnect"};
-    ScopedTestDatabase other{"conn_reconnect_other"};
+    ScopedTestDatabase database{"conn_reconnect", kNoConnection};
+    ScopedTestDatabase other{"conn_reconnect_other", kNoConnection};
     TmySQLDatabase db;
     int reconnects = 0;
 };
@@ -99,7 +99,7 @@ TEST_F(ConnectionReconnect, ServerStillAwayKeepsReportingUntilItAnswers) {
     RunSqlText("", "CREATE USER IF NOT EXISTS 'b1_reconnect'@'%' IDENTIFIED BY 'jelszo';"
                    "GRANT ALL ON *.* TO 'b1_reconnect'@'%';");
     TmySQLDatabase own;
-    ConfigureForTestServer(own, database.Name());
+    ConfigureForScripts(own, database.Name());
     own.SetUserName("b1_reconnect");
     own.SetUserPassword("jelszo");
     int ownReconnects = 0;

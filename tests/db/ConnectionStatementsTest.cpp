@@ -14,7 +14,7 @@ namespace {
 class ConnectionStatements : public ::testing::Test {
 protected:
     void SetUp() override {
-        ConfigureForTestServer(db, database.Name());
+        ConfigureForScripts(db, database.Name());
         db.SetConnectionCharacterSet("latin2");
         db.SetConnectionCollation("latin2_hungarian_ci");
         db.ExecuteSql(  // connects implicitly
@@ -24,7 +24,7 @@ protected:
             "(3, 'harom', '0000-00-00', '0000-00-00 00:00:00')");
     }
 
-    ScopedTestDatabase database{"conn_stmt"};
+    ScopedTestDatabase database{"conn_stmt", kNoConnection};
     TmySQLDatabase db;
 };
 

@@ -82,7 +82,7 @@ TEST(ConnectionParams, ServerVersionTexts) {
 }
 
 TEST(Connection, ConnectsThroughParamsAloneToLocalhost) {
-    ScopedTestDatabase database("conn_params");
+    ScopedTestDatabase database("conn_params", kNoConnection);
     const TestServerInfo& server = TestServer();
     TmySQLDatabase db;
     // No Host line: "localhost", over TCP to the given port.
@@ -106,7 +106,7 @@ TEST(Connection, ConnectsThroughParamsAloneToLocalhost) {
 
 TEST(Connection, CharacterSetStatementCases) {
     EnableGeneralLog();
-    ScopedTestDatabase database("conn_charset");
+    ScopedTestDatabase database("conn_charset", kNoConnection);
     struct Case {
         std::string characterSet;
         std::string collation;
@@ -122,7 +122,7 @@ TEST(Connection, CharacterSetStatementCases) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
         TmySQLDatabase db;
-        ConfigureForTestServer(db, database.Name());
+        ConfigureForScripts(db, database.Name());
         db.SetConnectionCharacterSet(c.characterSet);
         db.SetConnectionCollation(c.collation);
         EXPECT_EQ(db.CharacterSetStatement(), c.statement);
@@ -151,9 +151,9 @@ TEST(Connection, CharacterSetStatementCases) {
 }
 
 TEST(Connection, CharacterSetChangesOnAnOpenConnectionAreSent) {
-    ScopedTestDatabase database("conn_charset_open");
+    ScopedTestDatabase database("conn_charset_open", kNoConnection);
     TmySQLDatabase db;
-    ConfigureForTestServer(db, database.Name());
+    ConfigureForScripts(db, database.Name());
     db.SetConnectionCharacterSet("latin2");
     db.SetConnectionCollation("latin2_hungarian_ci");
     db.Open();
@@ -167,9 +167,9 @@ TEST(Connection, CharacterSetChangesOnAnOpenConnectionAreSent) {
 }
 
 TEST(Connection, ConnectionValuesAreRefusedWhileOpenUnlessUnchanged) {
-    ScopedTestDatabase database("conn_props");
+    ScopedTestDatabase database("conn_props", kNoConnection);
     TmySQLDatabase db;
-    ConfigureForTestServer(db, database.Name());
+    ConfigureForScripts(db, database.Name());
     db.Open();
     const unsigned long thread = db.Engine()->ThreadId();
     const TNameValueList params = db.Params();
@@ -206,9 +206,9 @@ TEST(Connection, ConnectionValuesAreRefusedWhileOpenUnlessUnchanged) {
 }
 
 TEST(Connection, FailedConnectRaisesOrCallsOnConnectionFailure) {
-    ScopedTestDatabase database("conn_fail");
+    ScopedTestDatabase database("conn_fail", kNoConnection);
     TmySQLDatabase db;
-    ConfigureForTestServer(db, database.Name());
+    ConfigureForScripts(db, database.Name());
     db.SetUserPassword("wrong password");
     try {
         db.Open();
@@ -231,7 +231,7 @@ TEST(Connection, FailedConnectRaisesOrCallsOnConnectionFailure) {
 
     // A connect whose character-set statement fails leaves the database closed.
     TmySQLDatabase badCharset;
-    ConfigureForTestServer(badCharset, database.Name());
+    ConfigureForScripts(badCharset, database.Name());
     badCharset.SetConnectionCharacterSet("nincs_ilyen");
     EXPECT_THROW(badCharset.Open(), EmySQLDatabaseError);
     EXPECT_FALSE(badCharset.Connected());
@@ -239,10 +239,10 @@ TEST(Connection, FailedConnectRaisesOrCallsOnConnectionFailure) {
 }
 
 TEST(Connection, LoginPromptAsksOnLoginForUserAndPassword) {
-    ScopedTestDatabase database("conn_login");
+    ScopedTestDatabase database("conn_login", kNoConnection);
     const TestServerInfo& server = TestServer();
     TmySQLDatabase db;
-    ConfigureForTestServer(db, database.Name());
+    ConfigureForScripts(db, database.Name());
     db.SetUserPassword("");
     db.SetLoginPrompt(true);
     try {
@@ -263,9 +263,9 @@ TEST(Connection, LoginPromptAsksOnLoginForUserAndPassword) {
 }
 
 TEST(Connection, EventsAroundConnectAndDisconnect) {
-    ScopedTestDatabase database("conn_events");
+    ScopedTestDatabase database("conn_events", kNoConnection);
     TmySQLDatabase db;
-    ConfigureForTestServer(db, database.Name());
+    ConfigureForScripts(db, database.Name());
     std::vector<std::string> events;
     db.BeforeConnect = [&](TmySQLDatabase& d) { events.push_back(d.Connected() ? "before+" : "before"); };
     db.AfterConnect = [&](TmySQLDatabase& d) { events.push_back(d.Connected() ? "after+" : "after"); };
@@ -298,9 +298,9 @@ private:
 };
 
 TEST(Connection, KeepConnectionAndAttachedDataSets) {
-    ScopedTestDatabase database("conn_keep");
+    ScopedTestDatabase database("conn_keep", kNoConnection);
     TmySQLDatabase db;
-    ConfigureForTestServer(db, database.Name());
+    ConfigureForScripts(db, database.Name());
     FakeDataSet first(db), second(db);
     db.Open();
     first.Open();

@@ -2,14 +2,8 @@
 
 #include <sstream>
 
-void ConfigureForTestServer(TmySQLDatabase& db, const std::string& databaseName) {
-    const TestServerInfo& server = TestServer();
-    db.SetHost(server.host);
-    db.SetPort(server.port);
-    db.SetUserName(server.user);
-    db.SetUserPassword(server.password);
-    db.SetDatabaseName(databaseName);
-    // The layer's own tests send scripts of several statements.
+void ConfigureForScripts(TmySQLDatabase& db, const std::string& databaseName) {
+    ConfigureForTestServer(db, databaseName);
     db.SetMultiStatements(true);
 }
 

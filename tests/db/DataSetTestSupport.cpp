@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "CodeTable.h"
+#include "ConnectionTestSupport.h"
 #include "TestServer.h"
 
 namespace {
@@ -67,14 +68,8 @@ std::string Cp1250(const std::string& utf8) {
 
 void DataSetTest::SetUp() {
     dbName_ = CreateTestDatabase("ds");
-    const auto& s = TestServer();
     db_ = std::make_unique<TmySQLDatabase>("MySQLDatabase1");
-    db_->SetDatabaseName(dbName_);
-    db_->SetMultiStatements(true);  // fixtures are set up with scripts
-    db_->SetHost(s.host);
-    db_->SetPort(s.port);
-    db_->SetUserName(s.user);
-    db_->SetUserPassword(s.password);
+    ConfigureForScripts(*db_, dbName_);  // fixtures are set up with scripts
     db_->SetConnectionCharacterSet("latin2");
     db_->SetConnectionCollation("latin2_hungarian_ci");
 }

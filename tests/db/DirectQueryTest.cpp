@@ -14,7 +14,7 @@ namespace {
 class DirectQuery : public ::testing::Test {
 protected:
     void SetUp() override {
-        ConfigureForTestServer(db, database.Name());
+        ConfigureForScripts(db, database.Name());
         db.SetConnectionCharacterSet("latin2");
         db.SetConnectionCollation("latin2_hungarian_ci");
         db.Open();
@@ -33,7 +33,7 @@ protected:
         return "(no error)";
     }
 
-    ScopedTestDatabase database{"direct"};
+    ScopedTestDatabase database{"direct", kNoConnection};
     TmySQLDatabase db;
     TmySQLDirectQuery query{"QryDirect"};
 };
@@ -129,7 +129,7 @@ TEST_F(DirectQuery, TextComesAsTheConnectionDeliversIt) {
 
 TEST_F(DirectQuery, DatabaseLinkFollowsAssignmentAndDestruction) {
     auto owner = std::make_unique<TmySQLDatabase>();
-    ConfigureForTestServer(*owner, database.Name());
+    ConfigureForScripts(*owner, database.Name());
     TmySQLDirectQuery moved("Moved");
     moved.SetDatabase(owner.get());
     moved.SetSQL("SELECT 1");

@@ -54,7 +54,7 @@ protected:
         edit->setFocus();
         edit->selectAll();
         edit->del();
-        Type(edit, text);
+        TypeText(edit, text);
     }
     static QString LastMessage() {
         return DialogSeam::Records().empty() ? QString() : DialogSeam::Records().back().text;
@@ -172,7 +172,7 @@ TEST_F(EntryDataIntactTest, TwoEditorsOnOneEntryKeepEachOthersChanges) {
     first.ed_Megjegyzes->setText("az első megjegyzése");
     first.btnOk->click();
     ASSERT_EQ(first.result(), QDialog::Accepted);
-    Type(second.cb_Targy->lineEdit(), "A második tárgya");
+    TypeText(second.cb_Targy->lineEdit(), "A második tárgya");
     second.btnOk->click();
     ASSERT_EQ(second.result(), QDialog::Accepted);
     EXPECT_EQ(Row(8030, "megjegyzes, targy"), "az első megjegyzése|A második tárgya");
@@ -296,7 +296,7 @@ TEST_F(EntryDataIntactTest, DatePromptRefusesAnImpossibleDate) {
         window.show();
         window.DateTimePicker1->selectAll();
         window.DateTimePicker1->del();
-        Type(window.DateTimePicker1, "2026.02.29.");
+        TypeText(window.DateTimePicker1, "2026.02.29.");
         DialogSeam::QueueButton(QMessageBox::Ok);
         QTest::keyClick(window.DateTimePicker1, Qt::Key_Return);
         EXPECT_TRUE(window.isVisible()) << "Enter on the field is refused, the prompt stays";
@@ -343,7 +343,7 @@ TEST_F(EntryDataIntactTest, ScanSavedMidwayThenOkAsksNoDuplicateQuestion) {
     QueueClient(3);
     QueueClerk(2);
     QueueEditor([](Tfrm_Szerkeszt& w) {
-        Type(w.ed_Szamlaszam, "SCAN-2026/1");
+        TypeText(w.ed_Szamlaszam, "SCAN-2026/1");
         QPushButton* scan = nullptr;
         for (QPushButton* b : w.findChildren<QPushButton*>())
             if (b->text() == QString::fromUtf8("Beolvasás")) scan = b;

@@ -13,10 +13,10 @@
 
 #include "AppState.h"
 #include "CodePage.h"
-#include "DbHelpersTestSupport.h"
 #include "DialogSeam.h"
 #include "EntryEditing.h"
 #include "ProgramFolders.h"
+#include "ScopedTestDatabase.h"
 #include "ScratchDir.h"
 #include "TestServer.h"
 #include "TmySQLQuery.h"
@@ -24,6 +24,7 @@
 #include "Tfrm_Torzsadat.h"
 #include "Tfrm_TorzsUgyfel.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 class EntryEditorFixture : public ::testing::Test {
 protected:
@@ -36,7 +37,8 @@ protected:
         AppState.DefaultGroup = 2;
         AppState.DefaultType = 1;
         AppState.StatusWorkflow = true;
-        db_ = std::make_unique<HelperDatabase>("f2ed", true, true);
+        db_ = std::make_unique<ScopedTestDatabase>(
+            "f2ed", TestDatabaseOptions{.schema = true, .demo = true, .connection = TestConnection::Shared});
     }
     void TearDown() override {
         db_.reset();
@@ -46,11 +48,7 @@ protected:
         DialogSeam::Reset();
     }
 
-    std::string Scalar(const std::string& utf8Sql) {
-        std::string out = QuerySqlText(db_->Name(), utf8Sql);
-        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-        return out;
-    }
+    std::string Scalar(const std::string& utf8Sql) { return QueryValue(db_->Name(), utf8Sql); }
     int Count(const std::string& table) { return std::stoi(Scalar("SELECT COUNT(*) FROM " + table)); }
     int NextNumberOfThisYear() {
         return std::stoi(Scalar("SELECT COALESCE(MAX(iktatoszam), 0) + 1 FROM iktato WHERE YEAR(datum) = "
@@ -89,15 +87,8 @@ protected:
         });
     }
 
-    // Typing as a person does, one text key event per character (accented
-    // letters included).
-    static void Type(QWidget* widget, const QString& text) {
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-
     ScratchDir scratch_;
     TBeall savedState_;
-    std::unique_ptr<HelperDatabase> db_;
+    std::unique_ptr<ScopedTestDatabase> db_;
 };
 

@@ -64,10 +64,10 @@ TEST_F(EntryEditorTest, NewEntryIsPrefilledAndSavedWithTheNextNumberAndOneLogRow
         // The field walk reaches the picked name, never its "..." button.
         EXPECT_TRUE(w.ed_Ugyfel->focusPolicy() & Qt::TabFocus);
         EXPECT_FALSE(w.btnUgyfel->focusPolicy() & Qt::TabFocus);
-        Type(w.cb_Targy->lineEdit(), QString::fromUtf8("ékezet 'idéző' \"x\" back\\slash"));
-        Type(w.ed_Szamlaszam, QString("abc-1/2026"));
+        TypeText(w.cb_Targy->lineEdit(), QString::fromUtf8("ékezet 'idéző' \"x\" back\\slash"));
+        TypeText(w.ed_Szamlaszam, QString("abc-1/2026"));
         w.cb_Penznem->lineEdit()->clear();
-        Type(w.cb_Penznem->lineEdit(), QString("eur"));
+        TypeText(w.cb_Penznem->lineEdit(), QString("eur"));
         w.ed_Szamlaertek->setText("1 234,5");
         w.ed_Megjegyzes->setText("O'Brien \\n nem sortörés");
         w.btnOk->click();
@@ -133,9 +133,7 @@ TEST_F(EntryEditorTest, PickerButtonsSetKeyAndNameAndMoveTheFocusOn) {
 // picker, and the walk goes on from there.
 TEST_F(EntryEditorTest, EnterWalksTheFieldsAndF4OpensTheirPickers) {
     QueueEditor([](Tfrm_Szerkeszt& w) {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_NO_FATAL_FAILURE(ShowAndActivate(w));
         w.ed_Iktatoszam->setFocus();
         std::vector<QWidget*> walk;
         for (int i = 0; i < 40 && (walk.empty() || walk.back() != w.ed_Megjegyzes); ++i) {
@@ -169,7 +167,7 @@ TEST_F(EntryEditorTest, DuplicateInvoiceNumberIsAskedOnlyForNewEntriesViaOk) {
     QueueClient(3);
     QueueClerk(2);
     QueueEditor([](Tfrm_Szerkeszt& w) {
-        Type(w.ed_Szamlaszam, QString("dup-1"));
+        TypeText(w.ed_Szamlaszam, QString("dup-1"));
         DialogSeam::QueueButton(QMessageBox::No);
         w.btnOk->click();
         EXPECT_EQ(w.result(), QDialog::Rejected) << "No keeps the editor open";
@@ -189,7 +187,7 @@ TEST_F(EntryEditorTest, DuplicateInvoiceNumberIsAskedOnlyForNewEntriesViaOk) {
     QueueClient(3);
     QueueClerk(2);
     QueueEditor([](Tfrm_Szerkeszt& w) {
-        Type(w.ed_Szamlaszam, QString("DUP-1"));
+        TypeText(w.ed_Szamlaszam, QString("DUP-1"));
         QTest::keyClick(w.ed_Szamlaszam, Qt::Key_Return, Qt::ControlModifier);
     });
     EXPECT_GT(EditEntry(-1, 0), 0);
@@ -236,7 +234,7 @@ TEST_F(EntryEditorTest, RefusedSaveKeepsTheWindowAndTypedValues) {
     QueueClerk(2);
     QueueEditor([](Tfrm_Szerkeszt& w) {
         w.ed_Megjegyzes->setText("tilos");
-        Type(w.ed_Szamlaszam, QString("x-9"));
+        TypeText(w.ed_Szamlaszam, QString("x-9"));
         DialogSeam::QueueButton(QMessageBox::Ok);
         w.btnOk->click();
         // Shown as every other error of the program, not in a box of its own.

@@ -10,17 +10,18 @@
 #include <vector>
 
 #include "CodePage.h"
-#include "DbHelpersTestSupport.h"
 #include "EntryStore.h"
 #include "RegisterNumbering.h"
 #include "TDateTime.h"
+#include "ScopedTestDatabase.h"
 #include "TestServer.h"
 
 namespace {
 
 class RegisterNumberingTest : public ::testing::Test {
 protected:
-    void SetUp() override { db_ = std::make_unique<HelperDatabase>("f2num", true, false); }
+    void SetUp() override { db_ = std::make_unique<ScopedTestDatabase>(
+            "f2num", TestDatabaseOptions{.schema = true, .connection = TestConnection::Shared}); }
 
     std::vector<std::string> Lines(const std::string& sql) {
         std::istringstream in(QuerySqlText(db_->Name(), sql));
@@ -44,7 +45,7 @@ protected:
         return r;
     }
 
-    std::unique_ptr<HelperDatabase> db_;
+    std::unique_ptr<ScopedTestDatabase> db_;
 };
 
 TEST_F(RegisterNumberingTest, ProposedNumberCountsDeletedEntriesOfTheYearOnly) {

@@ -112,6 +112,12 @@ std::string QuerySqlText(const std::string& db, const std::string& sql) {
     return out;
 }
 
+std::string QueryValue(const std::string& db, const std::string& sql) {
+    std::string out = QuerySqlText(db, sql);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
 std::string CreateTestDatabase(const std::string& prefix, bool schema, bool demo) {
     static std::atomic<int> counter{0};
     const std::string name =

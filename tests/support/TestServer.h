@@ -29,6 +29,9 @@ void RunSqlFile(const std::string& db, const std::string& path);
 // Runs a query through the mariadb client and returns its tab-separated
 // output without column names.
 std::string QuerySqlText(const std::string& db, const std::string& sql);
+// The one value a query returns, as the client prints it (UTF-8, NULL as
+// "NULL"), without the line break after it.
+std::string QueryValue(const std::string& db, const std::string& sql);
 
 // Source tree paths.
 std::string SourcePath(const std::string& relative);

@@ -13,6 +13,7 @@
 #include "DialogSeam.h"
 #include "ProgramFolders.h"
 #include "Rights.h"
+#include "ScopedTestDatabase.h"
 #include "ScratchDir.h"
 #include "TestServer.h"
 #include "Tfrm_Login.h"
@@ -20,6 +21,7 @@
 #include "TmySQLTable.h"
 #include "UiText.h"
 #include "UserLogin.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -44,12 +46,7 @@ protected:
         AppState = TBeall{};
         DialogSeam::Reset();
         SetProgramFolders(LocateProgramFolders(scratch_.Path(), ""));
-        const TestServerInfo& s = TestServer();
-        db_.SetDatabaseName(dbName_);
-        db_.SetHost(s.host);
-        db_.SetPort(s.port);
-        db_.SetUserName(s.user);
-        db_.SetUserPassword(s.password);
+        ConfigureForTestServer(db_, dbName_);
         db_.SetConnectionCharacterSet("latin2");
         db_.SetConnectionCollation("latin2_hungarian_ci");
         db_.Open();
@@ -66,9 +63,7 @@ protected:
     }
 
     std::string StoredPassword(const std::string& user) {
-        std::string out = QuerySqlText(dbName_, "SELECT HEX(jelszo) FROM felhasznalo WHERE felhasznalo = '" + user + "';");
-        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-        return out;
+        return QueryValue(dbName_, "SELECT HEX(jelszo) FROM felhasznalo WHERE felhasznalo = '" + user + "';");
     }
     static std::string Hex(const std::string& bytes) {
         static const char digits[] = "0123456789ABCDEF";
@@ -195,9 +190,7 @@ TEST_F(SignInTest, WindowOffersTheLastUserAndMasksThePassword) {
     EXPECT_EQ(w.NewPasswordBtn->text(), U("Új jelszó"));
 
     // Enter goes from the code to the password; Esc leaves.
-    w.show();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(w));
     w.Edit1->setFocus();
     QTest::keyClick(w.Edit1, Qt::Key_Return);
     EXPECT_TRUE(w.Edit2->hasFocus());
@@ -282,9 +275,7 @@ TEST_F(SignInTest, EnterPressesTheFocusedButtonAndAFailedTryReturnsToThePassword
         DialogSeam::Reset();
         DialogSeam::QueueAnswer([&](QDialog& dialog) {
             auto& w = static_cast<Tfrm_Login&>(dialog);
-            w.show();
-            QApplication::setActiveWindow(&w);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            ShowAndActivate(w);
             Type(w, "anna", wrong);
             DialogSeam::QueueButton(QMessageBox::Ok);
             w.OKBtn->setFocus();

@@ -11,15 +11,16 @@
 #include "CodePage.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
-#include "DbHelpersTestSupport.h"
 #include "DialogSeam.h"
 #include "ProgramFolders.h"
+#include "ScopedTestDatabase.h"
 #include "ScratchDir.h"
 #include "TestServer.h"
 #include "Tfrm_TorzsUgyfel.h"
 #include "Tfrm_TorzsUgyfel_Szerkeszt.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ protected:
     void SetUp() override {
         DialogSeam::Reset();
         SetProgramFolders(LocateProgramFolders(scratch_.Path(), ""));
-        db_ = std::make_unique<HelperDatabase>("e2cl", true, true);
+        db_ = std::make_unique<ScopedTestDatabase>(
+            "e2cl", TestDatabaseOptions{.schema = true, .demo = true, .connection = TestConnection::Shared});
     }
     void TearDown() override {
         db_.reset();
@@ -38,26 +40,11 @@ protected:
     }
 
     // One value through the mariadb client, UTF-8.
-    std::string Scalar(const std::string& utf8Sql) {
-        std::string out = QuerySqlText(db_->Name(), utf8Sql);
-        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-        return out;
-    }
-    static void ShowActive(QWidget& window) {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    // Typing as a person does, one text key event per character (accented
-    // letters included).
-    static void Type(QWidget* widget, const char* utf8) {
-        for (const QChar ch : QString::fromUtf8(utf8))
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
+    std::string Scalar(const std::string& utf8Sql) { return QueryValue(db_->Name(), utf8Sql); }
     static std::string Name(ListWindow& w) { return Cp1250ToUtf8(w.Tbl().FieldByName("ugyfel_nev").AsString()); }
 
     ScratchDir scratch_;
-    std::unique_ptr<HelperDatabase> db_;
+    std::unique_ptr<ScopedTestDatabase> db_;
 };
 
 Tfrm_TorzsUgyfel_Szerkeszt& Editor(QDialog& dialog) {
@@ -166,7 +153,7 @@ TEST_F(ClientWindowsTest, PickerReturnsTheChosenClientOrMinusOne) {
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& w = static_cast<Tfrm_TorzsUgyfel&>(dialog);
         EXPECT_FALSE(w.aElfogad->isVisible());
-        ShowActive(dialog);
+        ShowAndActivate(dialog);
         w.DBGrid1()->setFocus();
         QTest::keyClick(w.DBGrid1(), Qt::Key_Return);
         EXPECT_TRUE(w.isVisible());
@@ -193,20 +180,20 @@ TEST_F(ClientWindowsTest, AddEditAndDeleteThroughTheWindows) {
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& e = Editor(dialog);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Ügyfél szerkesztés"));
-        ShowActive(dialog);
+        ShowAndActivate(dialog);
         e.FieldEdit("ugyfel_nev")->setFocus();
-        Type(e.FieldEdit("ugyfel_nev"), "kovács-nagy ödön és társa");
+        TypeText(e.FieldEdit("ugyfel_nev"), "kovács-nagy ödön és társa");
         EXPECT_EQ(e.FieldEdit("ugyfel_nev")->text(), QString::fromUtf8("Kovács-nagy Ödön És Társa"));
-        Type(e.FieldEdit("ui"), "o'brien űrhajós");
+        TypeText(e.FieldEdit("ui"), "o'brien űrhajós");
         EXPECT_EQ(e.FieldEdit("ui")->text(), QString::fromUtf8("O'brien Űrhajós"));
-        Type(e.FieldEdit("telefon"), "+36 88 123");
+        TypeText(e.FieldEdit("telefon"), "+36 88 123");
         e.FieldEdit("irsz")->setFocus();
-        Type(e.FieldEdit("irsz"), "8200");
+        TypeText(e.FieldEdit("irsz"), "8200");
         QTest::keyClick(e.FieldEdit("irsz"), Qt::Key_Return);  // Enter moves on, leaving the postcode
         EXPECT_TRUE(e.FieldEdit("varos")->hasFocus());
         EXPECT_EQ(e.FieldEdit("varos")->text(), QString::fromUtf8("Veszprém"));
-        Type(e.FieldEdit("cim"), "Fő utca 1.");
-        Type(e.FieldEdit("emil"), "iroda@example.hu");
+        TypeText(e.FieldEdit("cim"), "Fő utca 1.");
+        TypeText(e.FieldEdit("emil"), "iroda@example.hu");
         QTest::mouseClick(e.OkButton(), Qt::LeftButton);
         return dialog.result();
     });
@@ -222,7 +209,7 @@ TEST_F(ClientWindowsTest, AddEditAndDeleteThroughTheWindows) {
     // Editing: a filled town is never overwritten by another postcode.
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& e = Editor(dialog);
-        ShowActive(dialog);
+        ShowAndActivate(dialog);
         EXPECT_EQ(e.FieldEdit("varos")->text(), QString::fromUtf8("Veszprém"));
         e.FieldEdit("irsz")->setFocus();
         e.FieldEdit("irsz")->setText("1011");
@@ -287,7 +274,7 @@ TEST_F(ClientWindowsTest, EditorAcceptsAnyContentAndLooksUpOnlyKnownPostcodes) {
 
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& e = Editor(dialog);
-        ShowActive(dialog);
+        ShowAndActivate(dialog);
         // Postcodes that are not in irsz, one with a quote and a backslash.
         for (const char* postcode : {"9999", "8'2\\"}) {
             e.FieldEdit("irsz")->setFocus();

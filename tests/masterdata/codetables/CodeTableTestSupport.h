@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "DbHelpersTestSupport.h"
+#include "ScopedTestDatabase.h"
 #include "ScratchDir.h"
-
-class QWidget;
+#include "TestServer.h"
+#include "WidgetInput.h"
 
 class CodeTableTest : public ::testing::Test {
 protected:
@@ -17,11 +17,8 @@ protected:
     void TearDown() override;
 
     // One value through the mariadb client, UTF-8.
-    std::string Scalar(const std::string& utf8Sql);
-    static void ShowActive(QWidget& window);
-    // One text key event per character, accented letters included.
-    static void Type(QWidget* widget, const char* utf8);
+    std::string Scalar(const std::string& utf8Sql) { return QueryValue(db_->Name(), utf8Sql); }
 
     ScratchDir scratch_;
-    std::unique_ptr<HelperDatabase> db_;
+    std::unique_ptr<ScopedTestDatabase> db_;
 };

@@ -70,7 +70,7 @@ TEST_F(CodeTableWindowsTest, SearchWantsEveryWordAndTheOrderStaysByName) {
     }
     EXPECT_TRUE(DialogSeam::Records().empty()) << "no search may fail";
 
-    ShowActive(w);
+    ShowAndActivate(w);
     w.resize(500, 400);
     QApplication::processEvents();
     EXPECT_EQ(w.DBGrid1()->columnWidth(0), w.DBGrid1()->width() - 44);
@@ -98,7 +98,7 @@ TEST_F(CodeTableWindowsTest, PickerReturnsTheKeyAndNameOrMinusOne) {
         EXPECT_EQ(w.Model().rowCount(), 6);
         EXPECT_EQ(Cp1250ToUtf8(w.Model().DisplayText(0, 0)),
                   Scalar("SELECT ugyintezo_nev FROM ugyintezo ORDER BY ugyintezo_nev LIMIT 1"));
-        ShowActive(dialog);
+        ShowAndActivate(dialog);
         w.Tbl().Locate("ugyintezo", Variant(5));
         w.DBGrid1()->setFocus();
         QTest::keyClick(w.DBGrid1(), Qt::Key_Return);
@@ -124,9 +124,9 @@ TEST_F(CodeTableWindowsTest, AddEditAndDeleteThroughTheWindows) {
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Dokumentum típus"));
         EXPECT_EQ(e.Label1->text(), QString::fromUtf8("Dokumentum típus"));
         EXPECT_EQ(e.KeyText->text(), "");
-        ShowActive(dialog);
+        ShowAndActivate(dialog);
         e.Edit1->setFocus();
-        Type(e.Edit1, "kártyás számla");
+        TypeText(e.Edit1, "kártyás számla");
         EXPECT_EQ(e.Edit1->text(), QString::fromUtf8("Kártyás számla"));
         QTest::keyClick(e.Edit1, Qt::Key_Return, Qt::ControlModifier);  // Ctrl+Enter presses "OK"
         return dialog.result();
@@ -214,7 +214,7 @@ TEST_F(CodeTableWindowsTest, EnterOnTheEditorsButtonsSavesOrCancels) {
             const std::string typed = "Šárka ťűzés " + std::to_string(++round);
             DialogSeam::QueueAnswer([&](QDialog& dialog) {
                 auto& e = Editor(dialog);
-                ShowActive(dialog);
+                ShowAndActivate(dialog);
                 e.Edit1->setText(QString::fromUtf8(typed.c_str()));
                 QPushButton* button = ok ? e.OkButton() : e.CancelButton();
                 button->setFocus();

@@ -54,7 +54,7 @@ TEST_F(StrCodeTableWindowsTest, ListsCodesSearchesBothColumnsAndSortsByTitle) {
     EXPECT_TRUE(w.Model().IsSortColumn(1));
     EXPECT_EQ(w.Model().DisplayText(0, 0), "USD");  // Amerikai dollár
 
-    ShowActive(w);
+    ShowAndActivate(w);
     w.resize(600, 400);
     QApplication::processEvents();
     const int shared = w.DBGrid1()->width() - 40;
@@ -70,11 +70,11 @@ TEST_F(StrCodeTableWindowsTest, DuplicateOrEmptyCodeIsRefusedWithTheValuesKept) 
         auto& e = Editor(dialog);
         EXPECT_EQ(e.Label1->text(), QString::fromUtf8("Kód"));
         EXPECT_EQ(e.Label2->text(), QString::fromUtf8("Pénznem"));
-        ShowActive(dialog);
+        ShowAndActivate(dialog);
         e.Edit1->setFocus();
-        Type(e.Edit1, "EUR");
+        TypeText(e.Edit1, "EUR");
         e.Edit2->setFocus();
-        Type(e.Edit2, "euró másodszor");
+        TypeText(e.Edit2, "euró másodszor");
         EXPECT_EQ(e.Edit2->text(), QString::fromUtf8("Euró másodszor"));
 
         DialogSeam::QueueButton(QMessageBox::Ok);
@@ -136,7 +136,7 @@ TEST_F(StrCodeTableWindowsTest, ChangingADeletingCodesTouchesOnlyTheCodeTable) {
 TEST_F(StrCodeTableWindowsTest, CopyTakesTheLastClickedColumnOrTheSearchSelection) {
     Tfrm_TorzsadatStr w(db_->Db(), "penznem", Utf8ToCp1250("Pénznem"), false);
     w.Open(Variant(std::string("HUF")));
-    ShowActive(w);
+    ShowAndActivate(w);
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
 

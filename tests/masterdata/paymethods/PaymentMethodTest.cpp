@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "AppState.h"
 #include "CodePage.h"
@@ -19,6 +20,7 @@
 #include "DialogSeam.h"
 #include "PaymentMethodRules.h"
 #include "ProgramFolders.h"
+#include "ScopedTestDatabase.h"
 #include "ScratchDir.h"
 #include "TestServer.h"
 #include "Tfrm_TorzsFiztip.h"
@@ -27,6 +29,7 @@
 #include "TmySQLDatabase.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -45,22 +48,12 @@ protected:
         AppState.torzsszerkeszt = true;
         DialogSeam::Reset();
         SetProgramFolders(LocateProgramFolders(scratch_.Path(), ""));
-        dbName_ = CreateTestDatabase("fiztip", true, demo);
-        const TestServerInfo& s = TestServer();
-        db_.SetDatabaseName(dbName_);
-        db_.SetHost(s.host);
-        db_.SetPort(s.port);
-        db_.SetUserName(s.user);
-        db_.SetUserPassword(s.password);
-        db_.SetConnectionCharacterSet("latin2");
-        db_.SetConnectionCollation("latin2_hungarian_ci");
-        db_.Open();
-        SetSharedDatabase(&db_);
+        database_ = std::make_unique<ScopedTestDatabase>(
+            "fiztip", TestDatabaseOptions{.schema = true, .demo = demo, .connection = TestConnection::Shared});
+        dbName_ = database_->Name();
     }
     void TearDown() override {
-        SetSharedDatabase(nullptr);
-        db_.Close();
-        DropTestDatabase(dbName_);
+        database_.reset();
         EXPECT_EQ(DialogSeam::PendingAnswers(), 0) << "an answer was queued but no dialog came";
         DialogSeam::Reset();
         SetProgramFolders({});
@@ -68,27 +61,12 @@ protected:
 
     // One row of fiztip through the mariadb client, tab-separated (UTF-8).
     std::string Row(int id) {
-        std::string out = QuerySqlText(dbName_,
-                                       "SELECT fiztip, fiztip_nev, fizetve, fizhat, vanpenztarbiz, kellkerek, torolve,"
-                                       " csekkes, IFNULL(ptgszlah, 'NULL'), IFNULL(dorsa, 'NULL') FROM fiztip"
-                                       " WHERE fiztip = " + std::to_string(id) + ";");
-        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-        return out;
+        return QueryValue(dbName_,
+                          "SELECT fiztip, fiztip_nev, fizetve, fizhat, vanpenztarbiz, kellkerek, torolve,"
+                          " csekkes, IFNULL(ptgszlah, 'NULL'), IFNULL(dorsa, 'NULL') FROM fiztip"
+                          " WHERE fiztip = " + std::to_string(id) + ";");
     }
-    std::string Scalar(const std::string& sql) {
-        std::string out = QuerySqlText(dbName_, sql);
-        while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-        return out;
-    }
-    static void TypeText(QWidget* widget, const char* utf8) {
-        for (const QChar ch : QString::fromUtf8(utf8))
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-    static void ShowActive(QWidget& window) {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    std::string Scalar(const std::string& sql) { return QueryValue(dbName_, sql); }
     static QPushButton* OkOf(QDialog& dialog) { return dialog.findChild<QPushButton*>("OKBtn"); }
     static std::vector<QString> Texts() {
         std::vector<QString> texts;
@@ -98,7 +76,7 @@ protected:
 
     ScratchDir scratch_;
     std::string dbName_;
-    TmySQLDatabase db_{"MySQLDatabase1"};
+    std::unique_ptr<ScopedTestDatabase> database_;
 };
 
 }  // namespace
@@ -154,7 +132,7 @@ TEST_F(PaymentMethodTest, WithoutNavCodeTheEditorRefusesAndStaysOpen) {
     const std::string count = Scalar("SELECT COUNT(*) FROM fiztip;");
     DialogSeam::QueueAnswer([this, count](QDialog& dialog) {
         auto& w = static_cast<Tfrm_TorzsFiztip_Szerkeszt&>(dialog);
-        ShowActive(w);
+        ShowAndActivate(w);
         w.EditNev->setFocus();
         TypeText(w.EditNev, "utalvány");
         OkOf(w)->click();
@@ -177,7 +155,7 @@ TEST_F(PaymentMethodTest, WithoutNavCodeTheEditorRefusesAndStaysOpen) {
 }
 
 TEST_F(PaymentMethodTest, FirstLetterTypedIntoAnEmptyNameIsCapitalOnlyForAToZ) {
-    Tfrm_TorzsFiztip_Szerkeszt w(db_);
+    Tfrm_TorzsFiztip_Szerkeszt w(database_->Db());
     ASSERT_TRUE(w.OpenRow(-1));
     struct Case {
         const char* typed;
@@ -240,9 +218,7 @@ TEST_F(PaymentMethodTest, EditingKeepsWhatWasNotTouchedAndStoresAwkwardNamesExac
 }
 
 TEST_F(PaymentMethodTest, FirstMethodInAnEmptyTableGetsKeyOne) {
-    SetSharedDatabase(nullptr);
-    db_.Close();
-    DropTestDatabase(dbName_);
+    database_.reset();
     Connect(false);
     ASSERT_EQ(Scalar("SELECT COUNT(*) FROM fiztip;"), "0");
     DialogSeam::QueueAnswer([](QDialog& dialog) {
@@ -257,7 +233,7 @@ TEST_F(PaymentMethodTest, FirstMethodInAnEmptyTableGetsKeyOne) {
 }
 
 TEST_F(PaymentMethodTest, ListShowsTheViewWithTicksAndSearchesByName) {
-    Tfrm_TorzsFiztip w(db_);
+    Tfrm_TorzsFiztip w(database_->Db());
     w.Open();
     EXPECT_EQ(w.objectName(), "frm_TorzsFiztip");
     EXPECT_EQ(w.windowTitle(), U("Fizetési típusok"));
@@ -285,7 +261,7 @@ TEST_F(PaymentMethodTest, ListShowsTheViewWithTicksAndSearchesByName) {
 
     // Column widths: the name takes the width less 364, the others 80.
     w.resize(700, 400);
-    ShowActive(w);
+    ShowAndActivate(w);
     const int gridWidth = w.DBGrid1()->width();
     EXPECT_EQ(w.DBGrid1()->horizontalHeader()->sectionSize(0), gridWidth - 364);
     for (int i = 1; i < 5; ++i) EXPECT_EQ(w.DBGrid1()->horizontalHeader()->sectionSize(i), 80);
@@ -395,7 +371,7 @@ TEST_F(PaymentMethodTest, WithoutTheRightMaintenanceIsRefusedButPickingWorks) {
 }
 
 TEST_F(PaymentMethodTest, DeleteAsksAndOnlyMarksTheRow) {
-    Tfrm_TorzsFiztip w(db_);
+    Tfrm_TorzsFiztip w(database_->Db());
     w.Open(6);
     const int rows = w.Model().rowCount();
     DialogSeam::QueueButton(QMessageBox::No);
@@ -415,7 +391,7 @@ TEST_F(PaymentMethodTest, DeleteAsksAndOnlyMarksTheRow) {
 }
 
 TEST_F(PaymentMethodTest, NewAndEditedRowsAreShownWithTheSearchEmptied) {
-    Tfrm_TorzsFiztip w(db_);
+    Tfrm_TorzsFiztip w(database_->Db());
     w.Open();
     w.SearchEdit()->setText(U("átutalás"));
     ASSERT_EQ(w.Model().rowCount(), 3);
