@@ -1,8 +1,8 @@
 #include "SchemaVersion.h"
 
 #include "CodePage.h"
-#include "DbHelpers.h"
 #include "MessageBoxes.h"
+#include "SharedConnection.h"
 
 std::string VersionWarningText(const std::string& databaseVersion) {
     return Utf8ToCp1250("Eltérő verziók, hiba lehetséges, frissítse programját, adatbázisát\r\nadatbázis : ") +

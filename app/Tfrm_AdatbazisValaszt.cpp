@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "CodePage.h"
-#include "ConnectionProbe.h"
+#include "ConnectionSetup.h"
 #include "DialogBehaviour.h"
 #include "DialogSeam.h"
 #include "MessageBoxes.h"
@@ -22,7 +22,6 @@ Tfrm_AdatbazisValaszt::Tfrm_AdatbazisValaszt(const std::vector<std::string>& lab
     : QDialog(parent), connectionStrings_(connectionStrings) {
     setObjectName("frm_AdatbazisValaszt");
     setWindowTitle(ToUi(caption));
-    ConfigurePrivateConnection(Db1);
 
     auto* picture = new QLabel(this);
     QPixmap pixmap = style()->standardIcon(QStyle::SP_DriveNetIcon).pixmap(48, 48);
@@ -68,8 +67,7 @@ int Tfrm_AdatbazisValaszt::SelectedIndex() const { return list_->currentRow(); }
 
 bool Tfrm_AdatbazisValaszt::TestEntry(int index) {
     if (index < 0 || index >= static_cast<int>(connectionStrings_.size())) return false;
-    const ConnectionProbeResult result =
-        ProbeConnectionString(Db1, connectionStrings_[static_cast<size_t>(index)]);
+    const ConnectionProbeResult result = ProbeConnection(Db1, connectionStrings_[static_cast<size_t>(index)]);
     if (result.kind == ConnectionProbeResult::ConnectFailed) ShowError(Utf8ToCp1250("Hiba: ") + result.message, this);
     else if (result.kind == ConnectionProbeResult::BadPort) ShowError(result.message, this);
     return result.ok();

@@ -11,7 +11,7 @@
 #include "AppState.h"
 #include "CodePage.h"
 #include "ConnectionList.h"
-#include "ConnectionProbe.h"
+#include "ConnectionSetup.h"
 #include "DialogBehaviour.h"
 #include "DialogSeam.h"
 #include "IniFile.h"
@@ -28,7 +28,6 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 Tfrm_Init::Tfrm_Init(QWidget* parent) : QDialog(parent) {
     setObjectName("frm_Init");
     setWindowTitle(Text("Adatbázis beállítás"));
-    ConfigurePrivateConnection(Db1);
 
     auto* form = new QFormLayout;
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
@@ -96,9 +95,7 @@ bool Tfrm_Init::fieldsAccepted() {
 
 void Tfrm_Init::testConnection() {
     if (!fieldsAccepted()) return;
-    const ::ConnectionString fields = Fields();
-    const ConnectionProbeResult result =
-        ProbeConnection(Db1, fields.Database, fields.Host, fields.Port, fields.User, fields.Password);
+    const ConnectionProbeResult result = ProbeConnection(Db1, ConnectionString());
     if (result.ok()) {
         btnOk->setEnabled(true);
         btnOk->setFocus();

@@ -16,13 +16,14 @@
 #include "AppState.h"
 #include "CodePage.h"
 #include "CommandRunner.h"
+#include "ConnectionSetup.h"
 #include "ConnectionString.h"
-#include "DbHelpers.h"
+#include "DataSetOutput.h"
 #include "ErrorLeadLine.h"
 #include "FtpTransfer.h"
 #include "FormPosition.h"
 #include "IniFile.h"
-#include "MainConnection.h"
+#include "Lookups.h"
 #include "MainMenus.h"
 #include "MessageBoxes.h"
 #include "PathText.h"
@@ -31,6 +32,7 @@
 #include "RegisterNumberKey.h"
 #include "SchemaVersion.h"
 #include "SettingsRow.h"
+#include "SharedConnection.h"
 #include "SignIn.h"
 #include "StartUpConnection.h"
 #include "SubjectList.h"
@@ -56,7 +58,6 @@ Tfrm_Main::Tfrm_Main(QWidget* parent) : QMainWindow(parent) {
     // The attachment store reaches the FTP server through the transfer
     // routines of the administration subsystem, which sits above it.
     SetAttachmentFtp({FtpUpload, FtpDownload});
-    ConfigureMainConnection(database_);
     qryTmp_.SetDatabase(&database_);
     register_ = new RegisterView(database_, this);
     setCentralWidget(register_);
@@ -152,7 +153,8 @@ void Tfrm_Main::FormCreate() {
 
 void Tfrm_Main::ConnectDatabase() {
     try {
-        OpenMainConnection(database_, AppState.ConnectionString);
+        ConfigureConnection(database_, AppState.ConnectionString);
+        database_.Open();
     } catch (const std::exception& e) {
         ShowError(LeadLineAndMessage(e, Utf8ToCp1250("Sikertelen kapcsolódás: ") + e.what()), this);
         AbortStartUp();

@@ -2,11 +2,11 @@
 
 #include "AppState.h"
 #include "CodePage.h"
-#include "DbHelpers.h"
 #include "DialogSeam.h"
 #include "EntryStore.h"
 #include "InputDialogs.h"
 #include "RegisterNumbering.h"
+#include "SharedConnection.h"
 #include "Tfrm_Szerkeszt.h"
 #include "Tfrm_Torzsadat.h"
 #include "Tfrm_TorzsUgyfel.h"
@@ -29,10 +29,10 @@ int EditEntry(int entryId, int directionTab, QWidget* parent) {
         const int clerk = PickCode(-1, true, "ugyintezo", name, Utf8ToCp1250("Ügyintéző"), parent);
         if (clerk == -1) return -1;
 
-        record.Datum = ServerDate();
-        record.DatKiadva = ServerDate();
-        record.DatFizhat = ServerDate();
-        record.DatTelj = ServerDate();
+        record.Datum = ServerDate(db);
+        record.DatKiadva = ServerDate(db);
+        record.DatFizhat = ServerDate(db);
+        record.DatTelj = ServerDate(db);
         record.Ugyfel = partner;
         record.Ugyintezo = clerk;
         record.Irany = direction + 1;

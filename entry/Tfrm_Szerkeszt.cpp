@@ -22,21 +22,23 @@
 #include "AppState.h"
 #include "CodePage.h"
 #include "CommandRunner.h"
-#include "DbHelpers.h"
 #include "DateField.h"
 #include "DateText.h"
 #include "DbWidgets.h"
 #include "DialogBehaviour.h"
 #include "EntryStore.h"
 #include "FormatFloat.h"
+#include "Lookups.h"
 #include "MessageBoxes.h"
 #include "RegisterNumbering.h"
+#include "SharedConnection.h"
 #include "SqlLiteral.h"
 #include "StatusRules.h"
 #include "SubjectList.h"
 #include "Tfrm_TorzsFiztip.h"
 #include "Tfrm_TorzsUgyfel.h"
 #include "Tfrm_Torzsadat.h"
+#include "TmySQLDatabase.h"
 #include "UiDate.h"
 #include "UiText.h"
 #include "UpperCaseValidator.h"
@@ -113,7 +115,7 @@ QLineEdit* Tfrm_Szerkeszt::NameBox() {
 DateField* Tfrm_Szerkeszt::DatePicker(const char* caption, const std::optional<TDateTime>& value) {
     auto* picker = new DateField(U(caption), this);
     // A date the row lacks shows the server's date, which OK then saves.
-    picker->setDate(ToQDate(value ? *value : ServerDate()));
+    picker->setDate(ToQDate(value ? *value : ServerDate(db_)));
     return picker;
 }
 
@@ -292,11 +294,11 @@ void Tfrm_Szerkeszt::ShowRecord() {
     ed_Origfilenev->setText(ToUi(record_.Origfilenev));
     for (int i = 0; i < 3; ++i) rb_Statusz[i]->setChecked(record_.Statusz.value_or(0) == i + 1);
     EnableStatusSteps();
-    ed_Csoport->setText(ToUi(LookupName(record_.Csoport.value_or(0), "csoport", "")));
-    ed_Ugyintezo->setText(ToUi(LookupName(record_.Ugyintezo.value_or(0), "ugyintezo", "")));
-    ed_Ugyfel->setText(ToUi(LookupName(record_.Ugyfel.value_or(0), "ugyfel", "")));
-    ed_Tipus->setText(ToUi(LookupName(record_.Tipus.value_or(0), "tipus", "")));
-    ed_Fiztip->setText(ToUi(LookupName(record_.Fiztip.value_or(0), "fiztip", "")));
+    ed_Csoport->setText(ToUi(LookupName(db_, record_.Csoport.value_or(0), "csoport", "")));
+    ed_Ugyintezo->setText(ToUi(LookupName(db_, record_.Ugyintezo.value_or(0), "ugyintezo", "")));
+    ed_Ugyfel->setText(ToUi(LookupName(db_, record_.Ugyfel.value_or(0), "ugyfel", "")));
+    ed_Tipus->setText(ToUi(LookupName(db_, record_.Tipus.value_or(0), "tipus", "")));
+    ed_Fiztip->setText(ToUi(LookupName(db_, record_.Fiztip.value_or(0), "fiztip", "")));
 }
 
 EntryRecord Tfrm_Szerkeszt::CurrentRecord() const {
@@ -418,7 +420,7 @@ bool Tfrm_Szerkeszt::InvoiceNumberExists() const {
     // After an intermediate save the entry's own row carries the number too.
     std::string sql = "SELECT szamlaszam FROM iktato WHERE szamlaszam = " + SqlQuote(Variant(number));
     if (record_.Iktato > 0) sql += " AND iktato <> " + std::to_string(record_.Iktato);
-    return !QueryStr(sql + ";", "").empty();
+    return !db_.ScalarTextOr(sql + ";", "", 0).empty();
 }
 
 bool Tfrm_Szerkeszt::ConfirmInvoiceNumber() {

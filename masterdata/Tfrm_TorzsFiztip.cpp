@@ -6,10 +6,11 @@
 #include "AppState.h"
 #include "CodePage.h"
 #include "DataGrid.h"
-#include "DbHelpers.h"
+#include "SharedConnection.h"
 #include "SqlLiteral.h"
 #include "Tfrm_TorzsFiztip_Szerkeszt.h"
 #include "TickCellDelegate.h"
+#include "TmySQLDatabase.h"
 #include "TmySQLQuery.h"
 
 namespace {
@@ -58,7 +59,7 @@ Variant Tfrm_TorzsFiztip::InsertRow() { return AfterEditor(EditPaymentMethod(-1)
 Variant Tfrm_TorzsFiztip::EditRow(const Variant& key) { return AfterEditor(EditPaymentMethod(key.AsInt())); }
 
 void Tfrm_TorzsFiztip::DeleteRow(const Variant& key) {
-    ExecSql("UPDATE fiztip SET torolve = 'I' WHERE fiztip = " + SqlInt(key) + ";");
+    Tbl().Database()->ExecuteSql("UPDATE fiztip SET torolve = 'I' WHERE fiztip = " + SqlInt(key) + ";");
 }
 
 int PickPaymentMethod(int currentId, bool pickMode, std::string& name) {

@@ -12,11 +12,11 @@
 
 #include "CodePage.h"
 #include "CommandRunner.h"
-#include "DbHelpers.h"
 #include "DialogBehaviour.h"
 #include "DialogSeam.h"
 #include "MessageBoxes.h"
 #include "PaymentMethodRules.h"
+#include "SharedConnection.h"
 #include "UiText.h"
 
 namespace {

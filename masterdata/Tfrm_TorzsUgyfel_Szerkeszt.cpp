@@ -11,8 +11,9 @@
 #include "ClientRules.h"
 #include "CodePage.h"
 #include "CommandRunner.h"
-#include "DbHelpers.h"
 #include "MessageBoxes.h"
+#include "SharedConnection.h"
+#include "TmySQLDatabase.h"
 #include "TmySQLTable.h"
 #include "TypedCapitals.h"
 #include "UiText.h"
@@ -87,7 +88,7 @@ bool Tfrm_TorzsUgyfel_Szerkeszt::eventFilter(QObject* watched, QEvent* event) {
 void Tfrm_TorzsUgyfel_Szerkeszt::FillTown() {
     // A town already there is the user's: never overwritten.
     if (!varos_->text().isEmpty()) return;
-    const std::string town = QueryStr(PostcodeTownSql(FromUi(irsz_->text())), "");
+    const std::string town = Tbl().Database()->ScalarTextOr(PostcodeTownSql(FromUi(irsz_->text())), "", 0);
     if (!town.empty()) varos_->setText(ToUi(town));
 }
 

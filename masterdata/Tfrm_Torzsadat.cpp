@@ -8,8 +8,9 @@
 #include "CodeTableRules.h"
 #include "CommandRunner.h"
 #include "DataGrid.h"
-#include "DbHelpers.h"
+#include "SharedConnection.h"
 #include "Tfrm_Torzsadat_Szerkeszt.h"
+#include "TmySQLDatabase.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
 
@@ -56,7 +57,7 @@ Variant Tfrm_Torzsadat::EditRow(const Variant& key) {
     return id == -1 ? Variant() : Variant(id);
 }
 
-void Tfrm_Torzsadat::DeleteRow(const Variant& key) { ExecSql(CodeDeleteSql(table_, key.AsInt())); }
+void Tfrm_Torzsadat::DeleteRow(const Variant& key) { Tbl().Database()->ExecuteSql(CodeDeleteSql(table_, key.AsInt())); }
 
 int PickCode(int currentId, bool pickMode, const std::string& table, std::string& name, const std::string& caption,
              QWidget* parent) {

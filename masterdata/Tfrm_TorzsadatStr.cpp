@@ -12,8 +12,9 @@
 #include "CommandRunner.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
-#include "DbHelpers.h"
+#include "SharedConnection.h"
 #include "Tfrm_TorzsadatStr_Szerkeszt.h"
+#include "TmySQLDatabase.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
 
@@ -80,7 +81,9 @@ Variant Tfrm_TorzsadatStr::EditRow(const Variant& key) {
     return saved.empty() ? Variant() : Variant(saved);
 }
 
-void Tfrm_TorzsadatStr::DeleteRow(const Variant& key) { ExecSql(StrCodeDeleteSql(table_, key.AsString())); }
+void Tfrm_TorzsadatStr::DeleteRow(const Variant& key) {
+    Tbl().Database()->ExecuteSql(StrCodeDeleteSql(table_, key.AsString()));
+}
 
 bool PickStrCode(const std::string& currentKey, bool pickMode, const std::string& table, std::string& key,
                  std::string& name, const std::string& caption, QWidget* parent) {

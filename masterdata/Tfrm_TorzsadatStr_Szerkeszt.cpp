@@ -7,8 +7,8 @@
 
 #include "CodePage.h"
 #include "CodeTableRules.h"
-#include "DbHelpers.h"
 #include "MessageBoxes.h"
+#include "SharedConnection.h"
 #include "TmySQLTable.h"
 #include "TypedCapitals.h"
 #include "UiText.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "CodeTableRules.h"
-#include "DbHelpers.h"
 #include "MessageBoxes.h"
+#include "SharedConnection.h"
 #include "TmySQLTable.h"
 #include "TypedCapitals.h"
 #include "UiText.h"

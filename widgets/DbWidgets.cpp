@@ -5,7 +5,8 @@
 #include <QProgressBar>
 #include <vector>
 
-#include "DbHelpers.h"
+#include "DatabaseDump.h"
+#include "Lookups.h"
 #include "UiText.h"
 
 void FillComboFromSql(QComboBox* combo, const std::string& sql, const std::string& firstItem) {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "DbHelpers.h"
+#include "SharedConnection.h"
 #include "TmySQLDataSet.h"
+#include "TmySQLDatabase.h"
 
 const std::vector<std::string>& NavPaymentCodes() {
     static const std::vector<std::string> codes{"TRANSFER", "CASH", "CARD", "VOUCHER", "OTHER"};
@@ -24,7 +25,7 @@ void InitNewPaymentMethod(TmySQLDataSet& fiztip) {
 void SettlePaymentMethodBeforePost(TmySQLDataSet& fiztip) {
     if (fiztip.FieldByName("fizetve").AsString() == "I") fiztip.FieldByName("fizhat").SetAsInteger(0);
     TField key = fiztip.FieldByName("fiztip");
-    if (key.IsNull() || key.AsLargeInt() == 0) key.SetAsInteger(NextId("fiztip"));
+    if (key.IsNull() || key.AsLargeInt() == 0) key.SetAsInteger(NextId(*fiztip.Database(), "fiztip"));
 }
 
 std::string CapitalizeFirstTyped(const std::string& text) {

@@ -20,7 +20,7 @@ void InitNewPaymentMethod(TmySQLDataSet& fiztip);
 
 // Just before the row is written: a method paid at once (fizetve "I") has
 // no payment term, so fizhat becomes 0; a row without a key (NULL or 0)
-// takes the highest key + 1 (NextId on the shared connection).
+// takes the highest key + 1 (NextId on the dataset's connection).
 void SettlePaymentMethodBeforePost(TmySQLDataSet& fiztip);
 
 // The name as typed into an empty name edit: its first character in upper

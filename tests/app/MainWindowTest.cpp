@@ -23,14 +23,14 @@
 #include <fstream>
 
 #include "CodePage.h"
+#include "ConnectionSetup.h"
 #include "ConnectionString.h"
-#include "DbHelpers.h"
 #include "FormPosition.h"
-#include "MainConnection.h"
 #include "MainTestSupport.h"
 #include "RegisterLayout.h"
 #include "RegisterView.h"
 #include "SettingsRow.h"
+#include "SharedConnection.h"
 #include "ShellOpen.h"
 #include "Tfrm_Logo.h"
 #include "Tfrm_Main.h"
@@ -106,8 +106,8 @@ TEST_F(MainWindow, EmptySettingsTableReadsAsNulls) {
     const std::string db = CreateTestDatabase("d1set", true, false);
     RunSqlText(db, "DELETE FROM beallit;");
     TmySQLDatabase database;
-    ConfigureMainConnection(database);
-    OpenMainConnection(database, TestConnectionString(db, "x"));
+    ConfigureConnection(database, TestConnectionString(db, "x"));
+    database.Open();
     AppState.FormatFt = "x";
     AppState.StatusWorkflow = true;
     ReadSettingsRow(database, AppState);
@@ -361,7 +361,7 @@ TEST_F(MainWindow, ReconnectSendsTheCharacterSetAgain) {
 // Start-up reads the port by the rule the first-run test and the chooser
 // use: a port that tested fine opens, one that failed the test never reaches
 // the server.
-TEST(MainConnection, PortMustBeAWholeNumberReadAsTheConnectionTestReadsIt) {
+TEST(ConfigureConnection, PortMustBeAWholeNumberReadAsTheConnectionTestReadsIt) {
     const std::string port = std::to_string(TestServer().port);
     const std::string db = CreateTestDatabase("d1port", false, false);
     const struct {
@@ -374,16 +374,15 @@ TEST(MainConnection, PortMustBeAWholeNumberReadAsTheConnectionTestReadsIt) {
         unsigned parsed = 0;
         EXPECT_EQ(ParsePort(c.text, parsed), c.opens) << "the connection test";
         TmySQLDatabase database("MySQLDatabase1");
-        ConfigureMainConnection(database);
         const ConnectionString cs = ConnectionString::Parse(TestConnectionString(db, "Demo"));
         const std::string text = cs.Database + ";" + cs.Host + ";" + c.text + ";" + cs.User + ";" + cs.Password + ";x";
         if (c.opens) {
-            EXPECT_NO_THROW(OpenMainConnection(database, text));
+            EXPECT_NO_THROW(ConfigureConnection(database, text); database.Open());
             EXPECT_TRUE(database.Connected());
         } else {
             try {
-                OpenMainConnection(database, text);
-                ADD_FAILURE() << "opened";
+                ConfigureConnection(database, text);
+                ADD_FAILURE() << "configured";
             } catch (const std::invalid_argument& e) {
                 EXPECT_EQ(std::string(e.what()), BadPortMessage(c.text));
             }

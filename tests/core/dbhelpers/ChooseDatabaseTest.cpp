@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "CodePage.h"
-#include "ConnectionProbe.h"
+#include "ConnectionSetup.h"
 #include "DbHelpersTestSupport.h"
 #include "DialogSeam.h"
 #include "TestServer.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "DbHelpers.h"
+#include "DatabaseDump.h"
 #include "DbHelpersTestSupport.h"
 #include "TestServer.h"
 #include "TmySQLTable.h"

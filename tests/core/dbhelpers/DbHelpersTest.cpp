@@ -7,9 +7,11 @@
 
 #include "AppState.h"
 #include "CodePage.h"
-#include "ConnectionProbe.h"
-#include "DbHelpers.h"
+#include "ConnectionSetup.h"
+#include "DataSetOutput.h"
 #include "DbHelpersTestSupport.h"
+#include "Lookups.h"
+#include "SharedConnection.h"
 #include "TFieldFormats.h"
 #include "TestServer.h"
 #include "TmySQLDirectQuery.h"

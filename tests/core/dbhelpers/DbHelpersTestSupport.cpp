@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "DbHelpers.h"
+#include "SharedConnection.h"
 #include "TestServer.h"
 
 HelperDatabase::HelperDatabase(const std::string& prefix, bool schema, bool demo)

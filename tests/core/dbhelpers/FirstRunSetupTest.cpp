@@ -13,7 +13,7 @@
 #include "AppState.h"
 #include "CodePage.h"
 #include "ConnectionList.h"
-#include "ConnectionProbe.h"
+#include "ConnectionSetup.h"
 #include "ConnectionString.h"
 #include "DbHelpersTestSupport.h"
 #include "DialogSeam.h"
