@@ -6,6 +6,7 @@
 
 #include "CodePage.h"
 #include "ErrorLeadLine.h"
+#include "ScopedTestDatabase.h"
 #include "TestServer.h"
 #include "TmySQLDatabase.h"
 
@@ -26,12 +27,7 @@ protected:
         DropTestDatabase(dbName_);
     }
     void Configure(TmySQLDatabase& db) const {
-        const TestServerInfo& server = TestServer();
-        db.SetHost(server.host);
-        db.SetPort(server.port);
-        db.SetUserName(server.user);
-        db.SetUserPassword(server.password);
-        db.SetDatabaseName(dbName_);
+        ConfigureForTestServer(db, dbName_);
         db.SetConnectionCharacterSet("latin2");
     }
     // The lead line (UTF-8) of the error the step throws; "-" when it throws none.

@@ -6,32 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "SharedConnection.h"
 #include "TestServer.h"
-
-HelperDatabase::HelperDatabase(const std::string& prefix, bool schema, bool demo)
-    : name_(CreateTestDatabase(prefix, schema, demo)) {
-    ConfigureForTestServer(db_, name_);
-    db_.SetConnectionCharacterSet("latin2");
-    db_.SetConnectionCollation("latin2_hungarian_ci");
-    db_.Open();
-    SetSharedDatabase(&db_);
-}
-
-HelperDatabase::~HelperDatabase() {
-    SetSharedDatabase(nullptr);
-    db_.Close();
-    DropTestDatabase(name_);
-}
-
-void ConfigureForTestServer(TmySQLDatabase& db, const std::string& databaseName) {
-    const TestServerInfo& s = TestServer();
-    db.SetHost(s.host);
-    db.SetPort(s.port);
-    db.SetUserName(s.user);
-    db.SetUserPassword(s.password);
-    db.SetDatabaseName(databaseName);
-}
 
 std::string TestConnectionString(const std::string& databaseName, const std::string& displayName) {
     const TestServerInfo& s = TestServer();
