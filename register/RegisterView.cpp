@@ -51,16 +51,6 @@ QColor ShadeColor(CellShade shade, const QPalette& palette) {
     return {};
 }
 
-std::vector<GridColumn> GridColumns(bool statusWorkflow) {
-    std::vector<GridColumn> columns;
-    for (const RegisterColumn& c : RegisterColumns(statusWorkflow)) {
-        GridColumn column{c.fieldName, c.title};
-        if (c.fieldName == "szamlaertek") column.Alignment = Qt::AlignRight | Qt::AlignVCenter;
-        columns.push_back(column);
-    }
-    return columns;
-}
-
 }  // namespace
 
 struct RegisterView::Private {
@@ -180,7 +170,7 @@ void RegisterView::BuildUi() {
     d->warningStrip = new WarningStrip(this);
 
     d->model = new DataSetModel(this);
-    d->model->SetColumns(GridColumns(false));
+    d->model->SetColumns(RegisterColumns(false));
     d->model->SetDataSet(&d->tbl);
     d->model->SetRowColorRule([this](const DataSetModel& model, int row) {
         const CellShade shade = RegisterCellShade(false, false, model.FieldValue(row, "statusz"),
@@ -448,7 +438,7 @@ void RegisterView::SetStatusWorkflow(bool on) {
         a->setVisible(on);
     }
     std::vector<GridColumn> columns = d->model->Columns();
-    const GridColumn wanted = GridColumns(on)[kStatusColumn];
+    const GridColumn wanted = RegisterColumns(on)[kStatusColumn];
     if (columns.size() > kStatusColumn && columns[kStatusColumn].FieldName != wanted.FieldName) {
         // New columns come without colours; the sort mark stays where it was.
         std::vector<QColor> colours;
@@ -478,7 +468,7 @@ void RegisterView::ColumnTextsChanged() {
 }
 
 std::vector<ColumnRoom> RegisterView::MeasureColumns() const {
-    const std::vector<RegisterColumn> columns = RegisterColumns(d->statusWorkflow);
+    const std::vector<GridColumn> columns = RegisterColumns(d->statusWorkflow);
     const QFontMetrics cellFont(d->grid->font());
     // The item delegate keeps this margin on both sides of a cell's text.
     const int cellMargin = 2 * (d->grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->grid) + 1) + 2;
@@ -490,8 +480,8 @@ std::vector<ColumnRoom> RegisterView::MeasureColumns() const {
     const int rows = d->tbl.Active() ? d->model->rowCount() : 0;
     std::vector<ColumnRoom> rooms;
     for (int c = 0; c < d->model->columnCount() && c < static_cast<int>(columns.size()); ++c) {
-        ColumnRoom room{titleFont.horizontalAdvance(ToUi(columns[static_cast<size_t>(c)].title)) + titleMargin,
-                        columns[static_cast<size_t>(c)].share};
+        ColumnRoom room{titleFont.horizontalAdvance(ToUi(columns[static_cast<size_t>(c)].Title)) + titleMargin,
+                        columns[static_cast<size_t>(c)].Share};
         if (c == 0) {
             room = {kIconColumnWidth, 0};
         } else if (room.share == 0) {

@@ -428,7 +428,7 @@ TEST_F(RegisterViewTest, NumbersDatesAndStatusesAreNeverCut) {
     view_->RebuildRegisterQuery(2);
     ASSERT_GT(Rows(), 20);
     QTableView* grid = view_->DBGrid1();
-    const std::vector<RegisterColumn> columns = RegisterColumns(true);
+    const std::vector<GridColumn> columns = RegisterColumns(true);
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const int headerMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
     for (const int screen : {1280, 1366, 1920}) {
@@ -438,14 +438,14 @@ TEST_F(RegisterViewTest, NumbersDatesAndStatusesAreNeverCut) {
         for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
             const int width = grid->columnWidth(c);
             EXPECT_GE(width, grid->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                 ToUi(columns[static_cast<size_t>(c)].title)) + 2 * headerMargin)
-                << "title of " << columns[static_cast<size_t>(c)].fieldName << " at " << screen;
-            if (columns[static_cast<size_t>(c)].share > 0) continue;
+                                 ToUi(columns[static_cast<size_t>(c)].Title)) + 2 * headerMargin)
+                << "title of " << columns[static_cast<size_t>(c)].FieldName << " at " << screen;
+            if (columns[static_cast<size_t>(c)].Share > 0) continue;
             for (int row = 0; row < Rows(); ++row) {
                 const QString text = ToUi(Model()->DisplayText(row, c));
                 ASSERT_LE(metrics.horizontalAdvance(text) + margin, width)
                     << Cp1250ToUtf8(Model()->DisplayText(row, c)) << " cut in "
-                    << columns[static_cast<size_t>(c)].fieldName << " at " << screen;
+                    << columns[static_cast<size_t>(c)].FieldName << " at " << screen;
             }
         }
     }
