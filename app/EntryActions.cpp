@@ -27,7 +27,7 @@ QAction* MakeAction(RegisterView& view, QWidget* owner, const char* name, const 
 void NewEntry(RegisterView& view, QWidget* owner) {
     if (!RequireRight(AppState.canins, owner)) return;
     NewEntries(
-        AppState.DirectionTab,
+        view.Direction(),
         [&view](int id) {
             view.RefreshRegister();
             if (id > 0) view.LocateEntry(id);
@@ -38,9 +38,9 @@ void NewEntry(RegisterView& view, QWidget* owner) {
 
 void EditCurrentEntry(RegisterView& view, QWidget* owner) {
     if (!RequireRight(AppState.canedit, owner)) return;
-    TmySQLQuery& tbl = view.Tbl();
-    if (!tbl.Active() || tbl.IsEmpty()) return;
-    const int id = tbl.Field("iktato").AsInteger();
+    const std::optional<RegisterEntry> entry = view.CurrentEntry();
+    if (!entry) return;
+    const int id = entry->iktato;
     EditEntry(id, -1, owner);
     view.RefreshRegister();
     view.LocateEntry(id);
@@ -48,9 +48,8 @@ void EditCurrentEntry(RegisterView& view, QWidget* owner) {
 }
 
 void ViewCurrentAttachment(RegisterView& view, QWidget* owner) {
-    TmySQLQuery& tbl = view.Tbl();
-    if (!tbl.Active() || tbl.IsEmpty()) return;
-    ViewAttachment(tbl.Field("filenev").AsString(), tbl.Field("origfilenev").AsString(), owner);
+    if (const std::optional<RegisterEntry> entry = view.CurrentEntry())
+        ViewAttachment(entry->filenev, entry->origfilenev, owner);
 }
 
 }  // namespace

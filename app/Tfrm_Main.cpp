@@ -180,8 +180,7 @@ void Tfrm_Main::RunStartUp() {
 
     int year = 0, month = 0, day = 0;
     DecodeDate(ServerDate(), year, month, day);
-    AppState.YearFilter = year;
-    AppState.DirectionTab = 0;
+    register_->SetYear(year);
     register_->RebuildRegisterQuery(0);
     LoadStatusNames();
     SubjectList().clear();

@@ -9,7 +9,6 @@ struct TBeall {
     std::string FormatFt;                       // display format of money amounts
     std::string FormatDb;                       // display format of quantities
     std::string ColumnFlags;                  // Mezok, 17 characters, carried over
-    int YearFilter = 0;                       // register year; -1 means all years
     std::string LangFile;                     // carried over
     int DefaultGroup = 0;                     // alapcsoport
     int DefaultType = 0;                      // alaptipus
@@ -21,7 +20,6 @@ struct TBeall {
     std::string DatabaseDisplayName;          // field 6 of the connection string
     std::string PrinterName;
     std::string HtmlDir;
-    int DirectionTab = 0;                     // 0 incoming, 1 outgoing, 2 all
     std::string FtpUser;
     std::string FtpPassword;
     std::string FtpHost;

@@ -27,10 +27,13 @@ const std::string& TFieldFormats::DisplayFormat(const std::string& fieldName) co
     return it == entries_.end() ? none : it->second.format;
 }
 
-std::string TFieldFormats::DisplayText(const TField& field) const {
-    if (field.DataType() == TFieldType::ftFloat && !field.IsNull()) {
-        const std::string& format = DisplayFormat(field.FieldName());
-        if (!format.empty()) return FormatFloat(format, field.AsFloat());
+std::string TFieldFormats::DisplayText(const std::string& fieldName, const Variant& value) const {
+    if (value.IsNull()) return {};
+    if (value.kind() == Variant::Kind::Float) {
+        const std::string& format = DisplayFormat(fieldName);
+        if (!format.empty()) return FormatFloat(format, value.AsFloat());
     }
-    return field.AsString();
+    return value.AsString();
 }
+
+std::string TFieldFormats::DisplayText(const TField& field) const { return DisplayText(field.FieldName(), field.Value()); }

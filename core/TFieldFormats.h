@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "Variant.h"
+
 class TField;
 
 class TFieldFormats {
@@ -15,8 +17,10 @@ public:
     void SetDisplayFormat(const std::string& fieldName, const std::string& format);
     // "" when the field has none.
     const std::string& DisplayFormat(const std::string& fieldName) const;
-    // The field's display text: a floating-point value through its display
-    // format (FormatFloat), anything else as the field shows it; NULL is "".
+    // The text a grid, a print or an export shows for a value of the field:
+    // a floating-point value through the field's display format
+    // (FormatFloat), anything else as its plain text; NULL is "".
+    std::string DisplayText(const std::string& fieldName, const Variant& value) const;
     std::string DisplayText(const TField& field) const;
 
 private:

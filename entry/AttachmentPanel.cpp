@@ -18,6 +18,7 @@
 #include "ProgramFolders.h"
 #include "ScanImage.h"
 #include "ScanSession.h"
+#include "Tfrm_Scan.h"
 #include "UiText.h"
 
 #include <filesystem>
@@ -130,7 +131,7 @@ void AttachmentPanel::ScanPageSteps() {
     }
     std::optional<QImage> page;
     try {
-        page = scanner_->Acquire(window_);
+        page = Tfrm_Scan::Acquire(*scanner_, window_);
     } catch (const std::exception& e) {
         ShowError(Utf8ToCp1250("Hiba a beolvasás közben: ") + e.what(), window_);
         return;

@@ -1,11 +1,7 @@
 #include "ScanSession.h"
 
-#include "CodePage.h"
-#include "DialogSeam.h"
-#include "MessageBoxes.h"
 #include "SaneDevice.h"
 #include "ScanImage.h"
-#include "Tfrm_Scan.h"
 
 ScanSession::ScanSession(const std::string& libraryName) : sane_(libraryName) {}
 
@@ -20,19 +16,7 @@ void ScanSession::Select(const std::string& deviceName) {
     deviceName_ = deviceName;
 }
 
-std::optional<QImage> ScanSession::Acquire(QWidget* parent) {
-    std::vector<SaneDeviceInfo> devices;
-    if (!deviceChosen_) {
-        devices = sane_.Devices();
-        if (devices.empty()) {
-            ShowInfo(Utf8ToCp1250("Nem található lapolvasó."), parent);
-            return std::nullopt;
-        }
-        Select(devices.front().name);
-    }
-    Tfrm_Scan window(*this, devices, parent);
-    if (DialogSeam::Exec(window) != QDialog::Accepted) return std::nullopt;
-    window.ApplyOptions();
+QImage ScanSession::ScanPage() {
     deviceChosen_ = true;
     return PageToImage(device_->ScanOnePage());
 }

@@ -1,15 +1,14 @@
 #pragma once
 // The scanner of one entry editor window: SANE loaded when the first page is
 // asked for, the device chosen once and kept open (with the options set on
-// it) until the window goes.
+// it) until the window goes. The session owns the device and knows no
+// window: the scan window (Tfrm_Scan::Acquire) drives it.
 #include <QImage>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "SaneLibrary.h"
 
-class QWidget;
 class SaneDevice;
 
 class ScanSession {
@@ -21,11 +20,11 @@ public:
     bool Available() const { return sane_.Loaded(); }
     const std::string& LoadError() const { return sane_.LoadError(); }
 
-    // Shows the scan window (device choice the first time, the device's
-    // options every time) and scans one page. Empty when the user cancelled
-    // or no scanner is attached (said so). Throws std::runtime_error with the
-    // device's reason when the scan fails.
-    std::optional<QImage> Acquire(QWidget* parent);
+    // True once a page was scanned: the device is no longer offered for choice.
+    bool DeviceChosen() const { return deviceChosen_; }
+    // Scans one page with the current device, which stays the chosen one.
+    // Throws std::runtime_error with the device's reason when the scan fails.
+    QImage ScanPage();
 
     // Opens the named device in place of the current one. Throws
     // std::runtime_error with SANE's reason when it cannot be opened; the

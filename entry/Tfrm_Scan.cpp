@@ -14,10 +14,27 @@
 
 #include "CodePage.h"
 #include "DialogBehaviour.h"
+#include "DialogSeam.h"
 #include "MessageBoxes.h"
 #include "SaneDevice.h"
 #include "ScanSession.h"
 #include "UiText.h"
+
+std::optional<QImage> Tfrm_Scan::Acquire(ScanSession& session, QWidget* parent) {
+    std::vector<SaneDeviceInfo> devices;
+    if (!session.DeviceChosen()) {
+        devices = session.Devices();
+        if (devices.empty()) {
+            ShowInfo(Utf8ToCp1250("Nem található lapolvasó."), parent);
+            return std::nullopt;
+        }
+        session.Select(devices.front().name);
+    }
+    Tfrm_Scan window(session, devices, parent);
+    if (DialogSeam::Exec(window) != QDialog::Accepted) return std::nullopt;
+    window.ApplyOptions();
+    return session.ScanPage();
+}
 
 Tfrm_Scan::Tfrm_Scan(ScanSession& session, const std::vector<SaneDeviceInfo>& devices, QWidget* parent)
     : QDialog(parent), session_(session), devices_(devices) {

@@ -1,8 +1,11 @@
 #pragma once
 // The scan window: the scanner to use (offered only until one has been
 // chosen in the editor window) and the options of the chosen one. Accepting
-// it ("Beolvasás") starts the scan of one page.
+// it ("Beolvasás") starts the scan of one page. The window drives the
+// session; the session never calls back.
 #include <QDialog>
+#include <QImage>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,12 @@ class ScanSession;
 class Tfrm_Scan : public QDialog {
     Q_OBJECT
 public:
+    // Shows the scan window (device choice until the session's device is
+    // chosen, the device's options every time) and scans one page. Empty
+    // when the user cancelled or no scanner is attached (said so). Throws
+    // std::runtime_error with the device's reason when the scan fails.
+    static std::optional<QImage> Acquire(ScanSession& session, QWidget* parent);
+
     // devices: the scanners to choose from; empty keeps the session's device.
     Tfrm_Scan(ScanSession& session, const std::vector<SaneDeviceInfo>& devices, QWidget* parent = nullptr);
 

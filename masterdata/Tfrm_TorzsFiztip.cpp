@@ -24,7 +24,7 @@ Tfrm_TorzsFiztip::Tfrm_TorzsFiztip(TmySQLDatabase& database, QWidget* parent) : 
     setObjectName(QStringLiteral("frm_TorzsFiztip"));
     setWindowTitle(QString::fromUtf8("Fizetési típusok"));
     SetTitle(Utf8ToCp1250("Fizetési módok"));
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const ColumnAlignment right = ColumnAlignment::Right;
     // The name takes the grid width less 364 pixels, the others 80 each.
     SetColumns({{"fiztip_nev", Utf8ToCp1250("Fizetési mód"), 100},
                 {"fizhat", Utf8ToCp1250("Fiz.határidő"), 0, 80, right},

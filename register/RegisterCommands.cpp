@@ -59,18 +59,6 @@ void RegisterCommands::CreateActions() {
     ConnectCommand(view_.aStatusz3, owner_, [this] { StepStatus(3); });
 }
 
-bool RegisterCommands::CurrentEntry(Entry& entry) const {
-    TmySQLQuery& tbl = view_.Tbl();
-    if (!tbl.Active() || tbl.IsEmpty()) return false;
-    entry.iktato = IntOrZero(tbl, "iktato");
-    entry.iktatoszam = IntOrZero(tbl, "iktatoszam");
-    entry.irany = IntOrZero(tbl, "irany");
-    entry.statusz = IntOrZero(tbl, "statusz");
-    entry.ugyfel = IntOrZero(tbl, "ugyfel");
-    entry.hasWarning = !tbl.FieldByName("dat_figy").IsNull();
-    return true;
-}
-
 int RegisterCommands::TextColumnLimit(const char* fieldName) const {
     const TField field = view_.Tbl().FieldByName(fieldName);
     return field.DataType() == TFieldType::ftString && field.Size() > 0 ? field.Size() : -1;
@@ -91,8 +79,9 @@ void RegisterCommands::CheckStatusIndicator(int status) {
 
 void RegisterCommands::DeleteEntry() {
     if (!RequireRight(AppState.candel, owner_)) return;
-    Entry entry;
-    if (!CurrentEntry(entry)) return;
+    const std::optional<RegisterEntry> current = view_.CurrentEntry();
+    if (!current) return;
+    const RegisterEntry& entry = *current;
     if (!AskYesNo(Utf8ToCp1250("Valóban töröljem a sort?"), Utf8ToCp1250("Megerősítés"), owner_)) return;
     // The mark is written before the register closes, so a refused
     // statement leaves the list on screen as it was.
@@ -114,8 +103,9 @@ bool RegisterCommands::AskComment(std::string& comment) {
 }
 
 void RegisterCommands::StepStatus(int target) {
-    Entry entry;
-    const bool onEntry = CurrentEntry(entry);
+    const std::optional<RegisterEntry> current = view_.CurrentEntry();
+    const bool onEntry = current.has_value();
+    const RegisterEntry entry = current.value_or(RegisterEntry{});
     StatusStepRequest request;
     request.target = target;
     request.status = entry.statusz;
@@ -147,9 +137,10 @@ void RegisterCommands::StepStatus(int target) {
 // --- warning ---
 
 void RegisterCommands::ToggleWarning() {
-    Entry entry;
-    if (!CurrentEntry(entry)) return;
-    if (!entry.hasWarning) {
+    const std::optional<RegisterEntry> current = view_.CurrentEntry();
+    if (!current) return;
+    const RegisterEntry& entry = *current;
+    if (!entry.HasWarning()) {
         TDateTime date = Clock::Today();
         if (!InputDate(date)) return;
         // The prompt takes no more than the column holds, so the server
@@ -169,8 +160,9 @@ void RegisterCommands::ToggleWarning() {
 // --- merge ---
 
 void RegisterCommands::MergeEntry() {
-    Entry entry;
-    if (!CurrentEntry(entry)) return;
+    const std::optional<RegisterEntry> current = view_.CurrentEntry();
+    if (!current) return;
+    const RegisterEntry& entry = *current;
     if (const std::string refusal = MergeCurrentRefusal(entry.statusz); !refusal.empty()) {
         ShowError(refusal, owner_);
         return;
@@ -184,7 +176,7 @@ void RegisterCommands::MergeEntry() {
         }
         TmySQLQuery qryTmp("QryTmp");
         qryTmp.SetDatabase(&SharedDatabase());
-        qryTmp.SetSQL(MergeLookupSql(number, AppState.YearFilter));
+        qryTmp.SetSQL(MergeLookupSql(number, view_.Year()));
         qryTmp.Open();
         MergeCandidate other;
         other.found = !qryTmp.IsEmpty();

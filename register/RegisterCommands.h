@@ -34,16 +34,6 @@ public:
     void ImportEntries();
 
 private:
-    struct Entry {
-        int iktato = 0;
-        int iktatoszam = 0;
-        int irany = 0;
-        int statusz = 0;
-        int ugyfel = 0;
-        bool hasWarning = false;
-    };
-    // False when the register shows no entry (nothing to act on).
-    bool CurrentEntry(Entry& entry) const;
     void CreateActions();
     // Re-reads the register staying on iktato where it is still listed.
     void RefreshRegisterAt(int iktato);

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 #include "AppColors.h"
-#include "AppState.h"
 #include "Clock.h"
 #include "CommandRunner.h"
 #include "DataGrid.h"
@@ -51,16 +50,6 @@ QColor ShadeColor(CellShade shade, const QPalette& palette) {
     return {};
 }
 
-std::vector<GridColumn> GridColumns(bool statusWorkflow) {
-    std::vector<GridColumn> columns;
-    for (const RegisterColumn& c : RegisterColumns(statusWorkflow)) {
-        GridColumn column{c.fieldName, c.title};
-        if (c.fieldName == "szamlaertek") column.Alignment = Qt::AlignRight | Qt::AlignVCenter;
-        columns.push_back(column);
-    }
-    return columns;
-}
-
 }  // namespace
 
 struct RegisterView::Private {
@@ -70,6 +59,7 @@ struct RegisterView::Private {
     RegisterQuery query;
     std::string sortColumn = "iktatoaz";
     int direction = 0;
+    int year = 0;
     TDateTime periodStart = 0;
     TDateTime periodEnd = 0;
     bool statusWorkflow = false;
@@ -168,7 +158,7 @@ void RegisterView::BuildUi() {
     d->yearTabs->setObjectName(QStringLiteral("TabControl2"));
     d->yearTabs->setShape(QTabBar::RoundedSouth);
     d->yearTabs->setExpanding(false);
-    d->yearTabs->addTab(U("Összes"));
+    d->yearTabs->setTabData(d->yearTabs->addTab(U("Összes")), -1);
 
     d->searchBox = new QLineEdit(this);
     d->searchBox->setObjectName(QStringLiteral("Edit1"));
@@ -180,7 +170,7 @@ void RegisterView::BuildUi() {
     d->warningStrip = new WarningStrip(this);
 
     d->model = new DataSetModel(this);
-    d->model->SetColumns(GridColumns(false));
+    d->model->SetColumns(RegisterColumns(false));
     d->model->SetDataSet(&d->tbl);
     d->model->SetRowColorRule([this](const DataSetModel& model, int row) {
         const CellShade shade = RegisterCellShade(false, false, model.FieldValue(row, "statusz"),
@@ -229,7 +219,7 @@ void RegisterView::ConnectSignals() {
     command(aKimeno, [this] { SelectDirection(1); });
     command(aMindegy, [this] { SelectDirection(2); });
     for (QAction* a : {aSzur0, aSzur1, aSzur2, aSzur3, aSzur4, aSzur5})
-        command(a, [this] { RebuildRegisterQuery(AppState.DirectionTab); });
+        command(a, [this] { RebuildRegisterQuery(d->direction); });
     command(aSzur6, [this] { AskPeriod(); });
     command(aFrissit, [this] { RefreshRegister(); });
     command(aOsszegzo, [this] { SetTotalsVisible(!TotalsVisible()); });
@@ -275,7 +265,7 @@ RegisterFilter RegisterView::SelectedFilter() const {
 void RegisterView::RebuildRegisterQuery(int direction) {
     // A search still waiting to run belongs to the list being replaced.
     d->searchTimer->stop();
-    const std::string base = RegisterQuery::ComposeBase(direction, AppState.YearFilter, SelectedFilter(),
+    const std::string base = RegisterQuery::ComposeBase(direction, d->year, SelectedFilter(),
                                                         d->periodStart, d->periodEnd);
     d->tbl.Close();
     d->direction = direction;
@@ -346,14 +336,13 @@ void RegisterView::DirectionTabPicked(int direction) {
     QAction* actions[] = {aBejovo, aKimeno, aMindegy};
     if (direction < 0 || direction > 2) return;
     actions[direction]->setChecked(true);
-    AppState.DirectionTab = direction;
     RebuildRegisterQuery(direction);
     d->searchBox->setFocus();
 }
 
 void RegisterView::YearTabPicked(int index) {
-    const int year = TextToInt(FromUi(d->yearTabs->tabText(index)));
-    AppState.YearFilter = year < 1 ? -1 : year;
+    const int year = d->yearTabs->tabData(index).toInt();
+    d->year = year < 1 ? -1 : year;
     d->searchBox->clear();
     RebuildRegisterQuery(d->direction);
     d->searchBox->setFocus();
@@ -371,7 +360,7 @@ void RegisterView::AskPeriod() {
         d->periodStart = today;
         d->periodEnd = today;
     }
-    RebuildRegisterQuery(AppState.DirectionTab);
+    RebuildRegisterQuery(d->direction);
 }
 
 void RegisterView::StartSearchWith(const QString& text) {
@@ -424,6 +413,9 @@ void RegisterView::AfterScroll(int row) {
 
 // --- appearance ---
 
+void RegisterView::SetYear(int year) { d->year = year; }
+int RegisterView::Year() const { return d->year; }
+
 void RegisterView::FillYearTabs(const std::vector<std::string>& years) {
     const QSignalBlocker block(d->yearTabs);
     while (d->yearTabs->count() > 0) d->yearTabs->removeTab(0);
@@ -433,8 +425,9 @@ void RegisterView::FillYearTabs(const std::vector<std::string>& years) {
         const QString text = i < yearCount ? ToUi(years[static_cast<size_t>(i)]) : U("Összes");
         const int icon = YearTabIcon(i, yearCount);
         const int tab = icon < 0 ? d->yearTabs->addTab(text) : d->yearTabs->addTab(RegisterIcons::YearTab(icon), text);
-        const int year = TextToInt(FromUi(text));
-        if (year >= 1 ? year == AppState.YearFilter : AppState.YearFilter < 1) selected = tab;
+        const int year = i < yearCount ? TextToInt(years[static_cast<size_t>(i)]) : -1;
+        d->yearTabs->setTabData(tab, year < 1 ? -1 : year);
+        if (year >= 1 ? year == d->year : d->year < 1) selected = tab;
     }
     // The register shows the server's year even when no entry of it exists
     // yet; then no tab names it and the first one is shown.
@@ -448,7 +441,7 @@ void RegisterView::SetStatusWorkflow(bool on) {
         a->setVisible(on);
     }
     std::vector<GridColumn> columns = d->model->Columns();
-    const GridColumn wanted = GridColumns(on)[kStatusColumn];
+    const GridColumn wanted = RegisterColumns(on)[kStatusColumn];
     if (columns.size() > kStatusColumn && columns[kStatusColumn].FieldName != wanted.FieldName) {
         // New columns come without colours; the sort mark stays where it was.
         std::vector<QColor> colours;
@@ -478,7 +471,7 @@ void RegisterView::ColumnTextsChanged() {
 }
 
 std::vector<ColumnRoom> RegisterView::MeasureColumns() const {
-    const std::vector<RegisterColumn> columns = RegisterColumns(d->statusWorkflow);
+    const std::vector<GridColumn> columns = RegisterColumns(d->statusWorkflow);
     const QFontMetrics cellFont(d->grid->font());
     // The item delegate keeps this margin on both sides of a cell's text.
     const int cellMargin = 2 * (d->grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->grid) + 1) + 2;
@@ -490,8 +483,8 @@ std::vector<ColumnRoom> RegisterView::MeasureColumns() const {
     const int rows = d->tbl.Active() ? d->model->rowCount() : 0;
     std::vector<ColumnRoom> rooms;
     for (int c = 0; c < d->model->columnCount() && c < static_cast<int>(columns.size()); ++c) {
-        ColumnRoom room{titleFont.horizontalAdvance(ToUi(columns[static_cast<size_t>(c)].title)) + titleMargin,
-                        columns[static_cast<size_t>(c)].share};
+        ColumnRoom room{titleFont.horizontalAdvance(ToUi(columns[static_cast<size_t>(c)].Title)) + titleMargin,
+                        columns[static_cast<size_t>(c)].Share};
         if (c == 0) {
             room = {kIconColumnWidth, 0};
         } else if (room.share == 0) {
@@ -539,6 +532,24 @@ void RegisterView::SetTotalsVisible(bool visible) {
     // The grid's new width is known once the layout has run.
     if (layout()) layout()->activate();
     LayoutGridColumns();
+}
+
+std::optional<RegisterEntry> RegisterView::CurrentEntry() const {
+    if (!d->tbl.Active() || d->tbl.IsEmpty()) return std::nullopt;
+    const auto number = [this](const char* name) {
+        const TField field = d->tbl.FieldByName(name);
+        return field.IsNull() ? 0 : field.AsInteger();
+    };
+    RegisterEntry entry;
+    entry.iktato = number("iktato");
+    entry.iktatoszam = number("iktatoszam");
+    entry.irany = number("irany");
+    entry.statusz = number("statusz");
+    entry.ugyfel = number("ugyfel");
+    entry.dat_figy = d->tbl.FieldByName("dat_figy").Value();
+    entry.filenev = d->tbl.FieldByName("filenev").AsString();
+    entry.origfilenev = d->tbl.FieldByName("origfilenev").AsString();
+    return entry;
 }
 
 // --- accessors ---

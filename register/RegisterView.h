@@ -14,9 +14,11 @@
 // move the focus back to the grid.
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "RegisterEntry.h"
 #include "RegisterFilter.h"
 #include "TDateTime.h"
 
@@ -59,7 +61,7 @@ public:
     QAction* aStatusz3 = nullptr;
 
     // --- the register ---
-    // Composes the base condition of the direction, year filter and selected
+    // Composes the base condition of the direction, the year and the selected
     // filter, and reopens Tbl (and QryOssz when it is not open). An active
     // search is dropped from the query; the search box keeps its text.
     void RebuildRegisterQuery(int direction);
@@ -70,9 +72,15 @@ public:
     // Moves to the entry with this iktato; false when it is not listed.
     bool LocateEntry(int iktato);
 
+    // The year the register shows (0 or less: every year; a picked "Összes"
+    // tab gives -1). Setting it neither reopens the register nor moves the
+    // tabs; the next rebuild and FillYearTabs follow it.
+    void SetYear(int year);
+    int Year() const;
     // The year tabs: years (newest first) then "Összes", with the icon rule
-    // of the strip's 26 icons. The tab of AppState.YearFilter is shown as
-    // selected; filling does not reopen the register.
+    // of the strip's 26 icons; each tab carries its year as its data (-1 for
+    // "Összes"). The tab of Year() is shown as selected; filling does not
+    // reopen the register.
     void FillYearTabs(const std::vector<std::string>& years);
 
     // Column 13 shows statusz_nev when the workflow is on, felhasznalo when
@@ -92,6 +100,8 @@ public:
     void ApplyNumberFormats();
 
     // --- for the commands, prints and exports ---
+    // The current row's values; none when the register shows no entry.
+    std::optional<RegisterEntry> CurrentEntry() const;
     TmySQLQuery& Tbl();
     TmySQLQuery& QryOssz();
     // Display formats of Tbl's fields (for prints and exports of its texts).

@@ -39,8 +39,8 @@ TotalsPanel::TotalsPanel(TmySQLQuery& qryOssz, QWidget* parent)
     connect(close, &QToolButton::clicked, this, &TotalsPanel::closeRequested);
 
     model_->SetColumns({
-        {"sor", "", 0, kLabelColumnWidth, Qt::AlignLeft | Qt::AlignVCenter},
-        {"ossz", "", 0, kAmountColumnWidth, Qt::AlignRight | Qt::AlignVCenter},
+        {"sor", "", 0, kLabelColumnWidth, ColumnAlignment::Left},
+        {"ossz", "", 0, kAmountColumnWidth, ColumnAlignment::Right},
     });
     model_->SetDataSet(&qryOssz);
     connect(model_, &DataSetModel::dataSetChanged, this, &TotalsPanel::FitLabels);

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "AppColors.h"
-#include "FormatFloat.h"
 #include "UiText.h"
 
 namespace {
@@ -12,6 +11,15 @@ namespace {
 std::string LowerAscii(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+Qt::Alignment QtAlignment(ColumnAlignment alignment) {
+    switch (alignment) {
+    case ColumnAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case ColumnAlignment::Center: return Qt::AlignCenter;
+    case ColumnAlignment::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 }  // namespace
@@ -134,13 +142,8 @@ std::string DataSetModel::DisplayText(int row, int column) const {
     if (column < 0 || column >= columnCount()) return {};
     const int field = columnFields_[static_cast<size_t>(column)];
     if (field < 0) return {};
-    const Variant value = FieldValue(row, static_cast<size_t>(field));
-    if (value.IsNull()) return {};
-    if (value.kind() == Variant::Kind::Float) {
-        const std::string& format = formats_.DisplayFormat(columns_[static_cast<size_t>(column)].FieldName);
-        if (!format.empty()) return FormatFloat(format, value.AsFloat());
-    }
-    return value.AsString();
+    return formats_.DisplayText(columns_[static_cast<size_t>(column)].FieldName,
+                                FieldValue(row, static_cast<size_t>(field)));
 }
 
 int DataSetModel::CurrentRow() const {
@@ -194,7 +197,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return ToUi(DisplayText(row, column));
     case Qt::TextAlignmentRole:
-        return static_cast<int>(columns_[static_cast<size_t>(column)].Alignment);
+        return static_cast<int>(QtAlignment(columns_[static_cast<size_t>(column)].Alignment));
     case Qt::BackgroundRole: {
         const QColor columnColor = ColumnColor(column);
         if (columnColor != SortColumnColor && rowColorRule_) {

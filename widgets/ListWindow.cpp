@@ -22,7 +22,6 @@
 #include "DialogSeam.h"
 #include "FormPosition.h"
 #include "MessageBoxes.h"
-#include "SearchFilter.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
 
@@ -128,8 +127,8 @@ void ListWindow::SetColumns(std::vector<GridColumn> columns, int widthReserve) {
     LayoutColumns();
 }
 
-void ListWindow::SetQueryLines(SqlLines lines) { lines_ = std::move(lines); }
-void ListWindow::SetBaseCondition(const std::string& condition) { baseCondition_ = condition; }
+void ListWindow::SetQueryLines(SqlLines lines) { query_.SetLines(std::move(lines)); }
+void ListWindow::SetBaseCondition(const std::string& condition) { query_.SetBase(condition); }
 void ListWindow::SetKeyField(const std::string& fieldName) { keyField_ = fieldName; }
 void ListWindow::SetSearchColumns(const std::string& columns) { searchColumns_ = columns; }
 void ListWindow::SetSearchMode(SearchMode mode) { searchMode_ = mode; }
@@ -153,24 +152,16 @@ void ListWindow::SetRefreshCommand(bool offered) {
     aFrissit->setVisible(offered);
 }
 
-std::string ListWindow::CurrentCondition() const {
-    if (baseCondition_.empty()) {
-        // Without a base condition the search condition stands alone.
-        if (searchCondition_.rfind(" AND ", 0) == 0) return searchCondition_.substr(5);
-        return searchCondition_;
-    }
-    return baseCondition_ + searchCondition_;
-}
+std::string ListWindow::CurrentCondition() const { return query_.Condition(); }
 
 void ListWindow::ReOpen() {
-    SqlSetWhere(lines_, CurrentCondition(), true);
     tbl_->Close();
-    tbl_->SetSQL(JoinSqlLines(lines_));
+    tbl_->SetSQL(query_.Text());
     tbl_->Open();
 }
 
 void ListWindow::Open(const Variant& key) {
-    searchCondition_.clear();
+    query_.SetBase(query_.Base());  // drops a search
     ReOpen();
     if (!key.IsNull() && !keyField_.empty()) tbl_->Locate(keyField_, key);
     if (!sortField_.empty()) SetSortField(sortField_);
@@ -201,9 +192,7 @@ std::string ListWindow::SearchColumnList() const {
 }
 
 void ListWindow::Search(const std::string& text) {
-    const std::string columns = SearchColumnList();
-    searchCondition_ = searchMode_ == SearchMode::Words ? SearchFilterWords(columns, text, true)
-                                                        : SearchFilter(columns, text, true);
+    query_.ApplySearch(SearchColumnList(), text, searchMode_);
     ReOpen();
     LocateText(text);
 }
@@ -227,7 +216,7 @@ void ListWindow::SortByColumn(int column) {
         sortField_ = declared.FieldName;
         ShowSortOrder(column);
         if (sortMode_ == SortMode::OrderByLine) {
-            SqlSetOrderBy(lines_, sortField_);
+            query_.SetOrderBy(sortField_);
             ReOpen();
         } else {
             tbl_->SetSortFieldNames(sortField_);

@@ -5,9 +5,9 @@
 // position and the sort order.
 //
 // The query's SQL is kept as lines ("SELECT ..." / "WHERE ..." / "ORDER BY
-// ...;"). A search rebuilds the WHERE line from the base condition and the
-// search condition over the search columns (SearchFilter or
-// SearchFilterWords), re-opens the query and positions on the first row
+// ...;") in a ListQuery. A search rebuilds the WHERE line from the base
+// condition and the search condition over the search columns (SearchFilter
+// or SearchFilterWords), re-opens the query and positions on the first row
 // whose locate field begins with the typed text (case ignored; a failure to
 // position is ignored). A click on a column title sorts by it (ORDER BY
 // line, or the dataset's SortFieldNames), paints it with the sort colour and
@@ -33,7 +33,7 @@
 #include <vector>
 
 #include "GridColumn.h"
-#include "SqlText.h"
+#include "ListQuery.h"
 #include "Variant.h"
 
 class DataGrid;
@@ -49,10 +49,7 @@ class TmySQLQuery;
 class ListWindow : public QDialog {
     Q_OBJECT
 public:
-    enum class SearchMode {
-        WholeText,  // SearchFilter: the whole text in any search column
-        Words,      // SearchFilterWords: each of up to four words in some column
-    };
+    using SearchMode = ListQuery::SearchMode;
     enum class SortMode {
         OrderByLine,     // a title click rewrites the ORDER BY line and re-opens
         SortFieldNames,  // a title click sorts the held rows (no round trip)
@@ -69,7 +66,7 @@ public:
     // base condition when the query opens.
     void SetQueryLines(SqlLines lines);
     void SetBaseCondition(const std::string& condition);
-    const std::string& BaseCondition() const { return baseCondition_; }
+    const std::string& BaseCondition() const { return query_.Base(); }
     // The field whose value identifies a row (picked, re-positioned after an
     // edit, deleted).
     void SetKeyField(const std::string& fieldName);
@@ -114,7 +111,7 @@ public:
     // The query's WHERE condition as last sent (base + search).
     std::string CurrentCondition() const;
     // The query's SQL lines as they are now.
-    const SqlLines& QueryLines() const { return lines_; }
+    const SqlLines& QueryLines() const { return query_.Lines(); }
     // The status bar's record position and sort order texts.
     QString PositionText() const;
     QString SortOrderText() const;
@@ -172,9 +169,7 @@ private:
     QLabel* positionPanel_ = nullptr;
     QLabel* sortPanel_ = nullptr;
 
-    SqlLines lines_;
-    std::string baseCondition_;
-    std::string searchCondition_;
+    ListQuery query_;
     std::string keyField_;
     std::string searchColumns_;
     std::string locateField_;

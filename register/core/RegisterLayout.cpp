@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-std::vector<RegisterColumn> RegisterColumns(bool statusWorkflow) {
+std::vector<GridColumn> RegisterColumns(bool statusWorkflow) {
     const auto t = [](const char* utf8) { return Utf8ToCp1250(utf8); };
     // The long texts share the room by these parts: the subject most, then
     // the partner, the clerk, the group, the user and the payment method.
@@ -20,10 +20,9 @@ std::vector<RegisterColumn> RegisterColumns(bool statusWorkflow) {
         {"dat_telj", t("Teljesítés")},
         {"dat_fizhat", t("Fiz.határidő")},
         {"penznem", t("Pénznem")},
-        {"szamlaertek", t("Számlérték")},
+        {"szamlaertek", t("Számlérték"), 0, 0, ColumnAlignment::Right},
         {"csoport_nev", t("Csoport"), 12},
-        statusWorkflow ? RegisterColumn{"statusz_nev", t("Státusz")}
-                       : RegisterColumn{"felhasznalo", t("Felhasználó"), 12},
+        statusWorkflow ? GridColumn{"statusz_nev", t("Státusz")} : GridColumn{"felhasznalo", t("Felhasználó"), 12},
         {"fiztip_nev", t("Fiz.mód"), 10},
     };
 }

@@ -5,18 +5,14 @@
 #include <string>
 #include <vector>
 
-struct RegisterColumn {
-    std::string fieldName;
-    std::string title;
-    // 0: the column is as wide as its widest text (numbers, dates, the
-    // status: cut, "1 66…" or "Fizet…" would be misread). Otherwise the
-    // column's part of the room those leave, in proportion to the others'.
-    int share = 0;
-};
+#include "GridColumn.h"
 
 // The 14 columns in order; column 13 shows statusz_nev with the status
-// workflow on, felhasznalo without it.
-std::vector<RegisterColumn> RegisterColumns(bool statusWorkflow);
+// workflow on, felhasznalo without it. A Share of 0: the column is as wide
+// as its widest text (numbers, dates, the status: cut, "1 66…" or "Fizet…"
+// would be misread). Otherwise the column's part of the room those leave,
+// in proportion to the others'. The amount is aligned right.
+std::vector<GridColumn> RegisterColumns(bool statusWorkflow);
 // Index (from 0) of the column that follows the workflow.
 constexpr int kStatusColumn = 12;
 // Width of the direction icon column.

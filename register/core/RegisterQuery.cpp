@@ -1,6 +1,5 @@
 #include "RegisterQuery.h"
 
-#include "SearchFilter.h"
 #include "SqlLiteral.h"
 
 const char* const RegisterQuery::SearchColumns =
@@ -8,13 +7,14 @@ const char* const RegisterQuery::SearchColumns =
     "ugyintezo_nev;ugyfel_nev;szamlaszam;CONVERT(DATE_FORMAT(dat_fizhat,'%Y.%m.%d') USING latin2);penznem;"
     "csoport_nev;statusz_nev";
 
-RegisterQuery::RegisterQuery()
-    : lines_{"SELECT * FROM vw_iktato", "WHERE torolve = 'N'", "ORDER BY iktatoaz;"}, base_("torolve = 'N'") {}
+RegisterQuery::RegisterQuery() : ListQuery({"SELECT * FROM vw_iktato", "WHERE torolve = 'N'", "ORDER BY iktatoaz;"}) {
+    SetBase("torolve = 'N'");
+}
 
-std::string RegisterQuery::ComposeBase(int direction, int yearFilter, RegisterFilter filter, TDateTime periodStart,
+std::string RegisterQuery::ComposeBase(int direction, int year, RegisterFilter filter, TDateTime periodStart,
                                        TDateTime periodEnd) {
     std::string base = "(torolve='N')";
-    if (yearFilter > 0) base += " AND (YEAR(datum)=" + std::to_string(yearFilter) + ")";
+    if (year > 0) base += " AND (YEAR(datum)=" + std::to_string(year) + ")";
     if (direction == 0)
         base += " AND (irany = 1)";
     else if (direction == 1)
@@ -32,14 +32,3 @@ std::string RegisterQuery::ComposeBase(int direction, int yearFilter, RegisterFi
     }
     return base;
 }
-
-void RegisterQuery::SetBase(const std::string& base) {
-    base_ = base;
-    SqlSetWhere(lines_, base_, true);
-}
-
-void RegisterQuery::ApplySearch(const std::string& searchText) {
-    SqlSetWhere(lines_, base_ + SearchFilter(SearchColumns, searchText, true), true);
-}
-
-void RegisterQuery::SetOrderBy(const std::string& fieldName) { SqlSetOrderBy(lines_, fieldName); }

@@ -215,7 +215,7 @@ TEST_F(MainWindow, FullScreenFillsTheWorkAreaAndTheGridColumnsFollowTheWidth) {
     // status keep the width their texts need. From 1366 pixels on, every
     // column fits beside the totals panel.
     QTableView* grid = window.Register()->DBGrid1();
-    const std::vector<RegisterColumn> columns = RegisterColumns(AppState.StatusWorkflow);
+    const std::vector<GridColumn> columns = RegisterColumns(AppState.StatusWorkflow);
     std::vector<std::vector<int>> widths;
     for (const QSize size : {QSize(1366, 740), QSize(1920, 1040)}) {
         window.resize(size);
@@ -232,10 +232,10 @@ TEST_F(MainWindow, FullScreenFillsTheWorkAreaAndTheGridColumnsFollowTheWidth) {
         EXPECT_LE(sum, grid->viewport()->width()) << "no sideways scrolling at " << size.width();
     }
     for (size_t k = 1; k < columns.size(); ++k) {
-        if (columns[k].share == 0) {
-            EXPECT_EQ(widths[1][k], widths[0][k]) << columns[k].fieldName;
+        if (columns[k].Share == 0) {
+            EXPECT_EQ(widths[1][k], widths[0][k]) << columns[k].FieldName;
         } else {
-            EXPECT_GE(widths[1][k], widths[0][k]) << columns[k].fieldName;
+            EXPECT_GE(widths[1][k], widths[0][k]) << columns[k].FieldName;
         }
     }
     EXPECT_GT(widths[1][2], widths[0][2] + 100) << "the subject takes the most of the new room";

@@ -95,8 +95,8 @@ TEST_F(StartUp, OneEntryOpensWithoutADialogAndFillsTheState) {
     for (bool right : {AppState.rendszergazda, AppState.torzsszerkeszt, AppState.canins, AppState.canedit,
                        AppState.candel, AppState.kifizethet})
         EXPECT_FALSE(right);
-    EXPECT_EQ(std::to_string(AppState.YearFilter), Trimmed(QuerySqlText(demoDb_, "SELECT YEAR(CURDATE());")));
-    EXPECT_EQ(AppState.DirectionTab, 0);
+    EXPECT_EQ(std::to_string(window.Register()->Year()), Trimmed(QuerySqlText(demoDb_, "SELECT YEAR(CURDATE());")));
+    EXPECT_EQ(window.Register()->Direction(), 0);
     EXPECT_TRUE(window.Register()->Tbl().Active());
     EXPECT_TRUE(window.Register()->QryOssz().Active());
 
@@ -150,7 +150,7 @@ TEST_F(StartUp, SeveralEntriesAreOfferedAndTheChosenOneIsOpened) {
     ASSERT_NE(yearTabs, nullptr);
     ASSERT_EQ(yearTabs->count(), 1);
     EXPECT_EQ(yearTabs->tabText(0), U("Összes"));
-    EXPECT_EQ(std::to_string(AppState.YearFilter), Trimmed(QuerySqlText(plainDb_, "SELECT YEAR(CURDATE());")));
+    EXPECT_EQ(std::to_string(window.Register()->Year()), Trimmed(QuerySqlText(plainDb_, "SELECT YEAR(CURDATE());")));
 }
 
 TEST_F(StartUp, CancelledChoiceEndsTheProgramAndLeavesTheFileByteIdentical) {

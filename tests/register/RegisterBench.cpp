@@ -114,12 +114,13 @@ int main(int argc, char** argv) {
 
     AppState = TBeall{};
     AppState.StatusWorkflow = true;
-    AppState.YearFilter = std::stoi(raw.Run("SELECT YEAR(MAX(datum)) FROM iktato"));
+    const int lastYear = std::stoi(raw.Run("SELECT YEAR(MAX(datum)) FROM iktato"));
     RegisterView view(db.Database());
+    view.SetYear(lastYear);
     view.resize(1280, 760);
     view.SetStatusWorkflow(true);
     std::vector<std::string> years;
-    for (int y = AppState.YearFilter; y > AppState.YearFilter - 10; --y) years.push_back(std::to_string(y));
+    for (int y = lastYear; y > lastYear - 10; --y) years.push_back(std::to_string(y));
     view.show();
     Settle();
 

@@ -12,12 +12,12 @@ TEST(RegisterLayoutTest, ColumnsInOrderWithTheWorkflowColumn) {
     const char* fields[] = {"irany",      "iktatoaz", "targy",   "datum",       "ugyintezo_nev",
                             "ugyfel_nev", "szamlaszam", "dat_telj", "dat_fizhat", "penznem",
                             "szamlaertek", "csoport_nev", "statusz_nev", "fiztip_nev"};
-    for (size_t i = 0; i < 14; ++i) EXPECT_EQ(on[i].fieldName, fields[i]);
-    EXPECT_EQ(on[0].title, "?");
-    EXPECT_EQ(on[8].title, Utf8ToCp1250("Fiz.határidő"));
-    EXPECT_EQ(on[kStatusColumn].title, Utf8ToCp1250("Státusz"));
-    EXPECT_EQ(off[kStatusColumn].fieldName, "felhasznalo");
-    EXPECT_EQ(off[kStatusColumn].title, Utf8ToCp1250("Felhasználó"));
+    for (size_t i = 0; i < 14; ++i) EXPECT_EQ(on[i].FieldName, fields[i]);
+    EXPECT_EQ(on[0].Title, "?");
+    EXPECT_EQ(on[8].Title, Utf8ToCp1250("Fiz.határidő"));
+    EXPECT_EQ(on[kStatusColumn].Title, Utf8ToCp1250("Státusz"));
+    EXPECT_EQ(off[kStatusColumn].FieldName, "felhasznalo");
+    EXPECT_EQ(off[kStatusColumn].Title, Utf8ToCp1250("Felhasználó"));
 }
 
 // The register's columns as a 9-point grid measures them: the short columns
@@ -27,7 +27,7 @@ std::vector<ColumnRoom> RegisterRooms() {
     const int needs[] = {18, 96, 40, 82, 62, 50, 110, 78, 90, 64, 104, 55, 76, 58};
     std::vector<ColumnRoom> rooms;
     const auto columns = RegisterColumns(true);
-    for (size_t i = 0; i < columns.size(); ++i) rooms.push_back({needs[i], columns[i].share});
+    for (size_t i = 0; i < columns.size(); ++i) rooms.push_back({needs[i], columns[i].Share});
     return rooms;
 }
 
@@ -39,17 +39,17 @@ TEST(RegisterLayoutTest, ShortColumnsKeepTheirNeedAndLongTextsShareTheRest) {
     for (const char* field : {"irany", "iktatoaz", "datum", "szamlaszam", "dat_telj", "dat_fizhat", "penznem",
                               "szamlaertek", "statusz_nev"})
         for (const auto& c : columns) {
-            if (c.fieldName == field) {
-                EXPECT_EQ(c.share, 0) << field;
+            if (c.FieldName == field) {
+                EXPECT_EQ(c.Share, 0) << field;
             }
         }
     for (const char* field : {"targy", "ugyintezo_nev", "ugyfel_nev", "csoport_nev", "fiztip_nev"})
         for (const auto& c : columns) {
-            if (c.fieldName == field) {
-                EXPECT_GT(c.share, 0) << field;
+            if (c.FieldName == field) {
+                EXPECT_GT(c.Share, 0) << field;
             }
         }
-    EXPECT_GT(RegisterColumns(false)[kStatusColumn].share, 0) << "the user's name is a long text";
+    EXPECT_GT(RegisterColumns(false)[kStatusColumn].Share, 0) << "the user's name is a long text";
 
     // Grids of the usual screens, less the totals panel, the frame and the
     // scroll bar. The short columns take 718 pixels, all needs 983.

@@ -44,10 +44,10 @@ protected:
 
     void SetUp() override {
         AppState = TBeall{};
-        AppState.YearFilter = 2026;
         AppState.StatusWorkflow = true;
         DialogSeam::Reset();
         view_ = std::make_unique<RegisterView>(db_->Database());
+        view_->SetYear(2026);
         view_->resize(1200, 700);
         view_->SetStatusWorkflow(true);
         view_->RebuildRegisterQuery(0);
@@ -100,7 +100,7 @@ TEST_F(RegisterViewTest, TabsAndFiltersShowWhatTheServerCounts) {
 
     view_->DirectionTabs()->setCurrentIndex(1);
     EXPECT_TRUE(view_->aKimeno->isChecked());
-    EXPECT_EQ(AppState.DirectionTab, 1);
+    EXPECT_EQ(view_->Direction(), 1);
     EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2026 AND irany=2"));
 
     view_->aMindegy->trigger();
@@ -108,7 +108,7 @@ TEST_F(RegisterViewTest, TabsAndFiltersShowWhatTheServerCounts) {
     EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND YEAR(datum)=2026"));
 
     view_->YearTabs()->setCurrentIndex(3);  // "Összes"
-    EXPECT_EQ(AppState.YearFilter, -1);
+    EXPECT_EQ(view_->Year(), -1);
     EXPECT_EQ(WhereLine(), "WHERE (torolve='N')");
     EXPECT_EQ(Rows(), db_->CountWhere("torolve='N'"));
 
@@ -125,7 +125,7 @@ TEST_F(RegisterViewTest, TabsAndFiltersShowWhatTheServerCounts) {
 }
 
 TEST_F(RegisterViewTest, YearTabsShowTheRegisterYearAndPickTheShownTabAgain) {
-    AppState.YearFilter = 2025;
+    view_->SetYear(2025);
     view_->FillYearTabs({"2026", "2025", "2024"});
     EXPECT_EQ(view_->YearTabs()->currentIndex(), 1);
     EXPECT_FALSE(view_->YearTabs()->tabIcon(0).isNull());
@@ -133,7 +133,7 @@ TEST_F(RegisterViewTest, YearTabsShowTheRegisterYearAndPickTheShownTabAgain) {
 
     // A new year without entries: no tab names it, the first one is shown,
     // and clicking that tab still switches to its year.
-    AppState.YearFilter = 2027;
+    view_->SetYear(2027);
     QSignalSpy positions(view_.get(), &RegisterView::recordPositionChanged);
     view_->RebuildRegisterQuery(0);
     view_->FillYearTabs({"2026", "2025", "2024"});
@@ -143,16 +143,16 @@ TEST_F(RegisterViewTest, YearTabsShowTheRegisterYearAndPickTheShownTabAgain) {
     EXPECT_FALSE(view_->WarningIconVisible());
     EXPECT_EQ(view_->YearTabs()->currentIndex(), 0);
     QTest::mouseClick(view_->YearTabs(), Qt::LeftButton, {}, view_->YearTabs()->tabRect(0).center());
-    EXPECT_EQ(AppState.YearFilter, 2026);
+    EXPECT_EQ(view_->Year(), 2026);
     EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1 AND YEAR(datum)=2026"));
     QTest::mouseClick(view_->YearTabs(), Qt::LeftButton, {}, view_->YearTabs()->tabRect(2).center());
-    EXPECT_EQ(AppState.YearFilter, 2024);
+    EXPECT_EQ(view_->Year(), 2024);
     EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1 AND YEAR(datum)=2024"));
 }
 
 TEST_F(RegisterViewTest, CancelledPeriodFiltersTodayOnly) {
     Clock::SetFixed(EncodeDate(2025, 3, 14));
-    AppState.YearFilter = -1;
+    view_->SetYear(-1);
     DialogSeam::QueueCancel();
     view_->aSzur6->trigger();
     EXPECT_TRUE(view_->aSzur6->isChecked());
@@ -164,7 +164,7 @@ TEST_F(RegisterViewTest, CancelledPeriodFiltersTodayOnly) {
 
 TEST_F(RegisterViewTest, ConfirmedPeriodFiltersItsDaysInclusive) {
     Clock::SetFixed(EncodeDate(2025, 3, 31) + 0.5);
-    AppState.YearFilter = -1;
+    view_->SetYear(-1);
     QDate proposedStart;
     QDate proposedEnd;
     DialogSeam::QueueAnswer([&](QDialog& dialog) {
@@ -184,7 +184,7 @@ TEST_F(RegisterViewTest, ConfirmedPeriodFiltersItsDaysInclusive) {
 }
 
 TEST_F(RegisterViewTest, SearchNarrowsAndADirectionChangeDropsIt) {
-    AppState.YearFilter = -1;
+    view_->SetYear(-1);
     view_->RebuildRegisterQuery(2);
     view_->SearchBox()->setFocus();
     Type(view_->SearchBox(), QString::fromUtf8("2025.03"));
@@ -291,7 +291,7 @@ TEST_F(RegisterViewTest, KeysMoveBetweenSearchBoxAndGrid) {
 
 TEST_F(RegisterViewTest, CurrentEntryDrivesStatusChecksWarningAndPosition) {
     QSignalSpy positions(view_.get(), &RegisterView::recordPositionChanged);
-    AppState.YearFilter = -1;
+    view_->SetYear(-1);
     view_->aMindegy->trigger();
     const int total = Rows();
     ASSERT_GT(positions.count(), 0);
@@ -373,7 +373,7 @@ TEST_F(RegisterViewTest, AFailedRefreshEmptiesTheGridAndTheNextOneFillsItAgain) 
 
 TEST_F(RegisterViewTest, RowColoursFollowStatusAndDueDate) {
     Clock::SetFixed(EncodeDate(2026, 12, 12));
-    AppState.YearFilter = -1;
+    view_->SetYear(-1);
     view_->aMindegy->trigger();
     const int column = Model()->ColumnOfField("targy");
     const auto colourOf = [&](const char* utf8Condition) {
@@ -424,11 +424,11 @@ TEST_F(RegisterViewTest, NumberFormatsAskedBeforeOpeningReachBothGrids) {
 // totals panel's labels.
 TEST_F(RegisterViewTest, NumbersDatesAndStatusesAreNeverCut) {
     view_->ApplyNumberFormats();
-    AppState.YearFilter = -1;
+    view_->SetYear(-1);
     view_->RebuildRegisterQuery(2);
     ASSERT_GT(Rows(), 20);
     QTableView* grid = view_->DBGrid1();
-    const std::vector<RegisterColumn> columns = RegisterColumns(true);
+    const std::vector<GridColumn> columns = RegisterColumns(true);
     const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const int headerMargin = grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
     for (const int screen : {1280, 1366, 1920}) {
@@ -438,14 +438,14 @@ TEST_F(RegisterViewTest, NumbersDatesAndStatusesAreNeverCut) {
         for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
             const int width = grid->columnWidth(c);
             EXPECT_GE(width, grid->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                 ToUi(columns[static_cast<size_t>(c)].title)) + 2 * headerMargin)
-                << "title of " << columns[static_cast<size_t>(c)].fieldName << " at " << screen;
-            if (columns[static_cast<size_t>(c)].share > 0) continue;
+                                 ToUi(columns[static_cast<size_t>(c)].Title)) + 2 * headerMargin)
+                << "title of " << columns[static_cast<size_t>(c)].FieldName << " at " << screen;
+            if (columns[static_cast<size_t>(c)].Share > 0) continue;
             for (int row = 0; row < Rows(); ++row) {
                 const QString text = ToUi(Model()->DisplayText(row, c));
                 ASSERT_LE(metrics.horizontalAdvance(text) + margin, width)
                     << Cp1250ToUtf8(Model()->DisplayText(row, c)) << " cut in "
-                    << columns[static_cast<size_t>(c)].fieldName << " at " << screen;
+                    << columns[static_cast<size_t>(c)].FieldName << " at " << screen;
             }
         }
     }

@@ -48,11 +48,11 @@ protected:
         RunSqlText(db_->Name(), kEntries);
         SetSharedDatabase(&db_->Database());
         AppState = TBeall{};
-        AppState.YearFilter = 2030;
         AppState.StatusWorkflow = true;
         AppState.UserName = Utf8ToCp1250("Teszt Elek");
         DialogSeam::Reset();
         view_ = std::make_unique<RegisterView>(db_->Database());
+        view_->SetYear(2030);
         view_->SetStatusWorkflow(true);
         view_->RebuildRegisterQuery(2);
         commands_ = std::make_unique<RegisterCommands>(*view_, view_.get());
@@ -229,7 +229,7 @@ TEST_F(RegisterCommandsTest, MergeRefusalsThenSuccess) {
     EXPECT_FALSE(view_->LocateEntry(90002));
 
     // With "all years" selected nothing is found by number.
-    AppState.YearFilter = -1;
+    view_->SetYear(-1);
     On(90001);
     DialogSeam::QueueInput("5");
     DialogSeam::QueueButton(QMessageBox::Ok);

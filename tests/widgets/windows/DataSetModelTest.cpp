@@ -20,10 +20,10 @@ protected:
         query_.SetDatabase(db_.get());
         query_.SetSQL("SELECT * FROM szin\r\nWHERE szin > 0\r\nORDER BY szin;");
         model_.SetColumns({
-            {"szin_nev", Utf8ToCp1250("Szín"), 50, 0, Qt::AlignLeft | Qt::AlignVCenter},
-            {"ar", Utf8ToCp1250("Ár"), 25, 0, Qt::AlignRight | Qt::AlignVCenter},
-            {"datum", "Nap", 25, 0, Qt::AlignHCenter | Qt::AlignVCenter},
-            {"nincs_ilyen", "?", 0, 20, Qt::AlignLeft},
+            {"szin_nev", Utf8ToCp1250("Szín"), 50, 0, ColumnAlignment::Left},
+            {"ar", Utf8ToCp1250("Ár"), 25, 0, ColumnAlignment::Right},
+            {"datum", "Nap", 25, 0, ColumnAlignment::Center},
+            {"nincs_ilyen", "?", 0, 20, ColumnAlignment::Left},
         });
         model_.SetDataSet(&query_);
     }

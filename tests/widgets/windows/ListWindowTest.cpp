@@ -28,7 +28,7 @@ public:
         setWindowTitle(QString::fromUtf8("Színek"));
         SetTitle(Utf8ToCp1250("Színek"));
         SetColumns({{"szin_nev", Utf8ToCp1250("Szín"), 70},
-                    {"ar", Utf8ToCp1250("Ár"), 30, 0, Qt::AlignRight | Qt::AlignVCenter}},
+                    {"ar", Utf8ToCp1250("Ár"), 30, 0, ColumnAlignment::Right}},
                    40);
         SetQueryLines({"SELECT * FROM szin", "WHERE szin > 0", "ORDER BY szin_nev;"});
         SetBaseCondition("(szin > 0)");

@@ -1,20 +1,25 @@
 #pragma once
-// One column of a list grid as a window declares it: the dataset field it
-// shows, its title, how it takes its width and how its text is aligned.
+// One column of a grid as a window declares it: the dataset field it shows,
+// its title, how it takes its width and how its text is aligned. Qt-free, so
+// that printing and the exports read the same description the grid shows.
 // Texts are Windows-1250.
-#include <Qt>
 #include <string>
 #include <vector>
+
+enum class ColumnAlignment { Left, Right, Center };
 
 struct GridColumn {
     std::string FieldName;
     std::string Title;
-    // Percent of the width left for shared columns (see GridColumnWidths);
-    // 0 for a column of fixed width.
+    // The column's part of the width left for shared columns; 0 for a column
+    // of fixed width (Width) or, in the register, one as wide as its widest
+    // text. A list window's shares are percents (GridColumnWidths), the
+    // register's proportions (FitColumnWidths).
     int Share = 0;
     // Width in pixels of a fixed column.
     int Width = 0;
-    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Vertically the text is always centred.
+    ColumnAlignment Alignment = ColumnAlignment::Left;
 };
 
 // Widths of the columns for a grid of gridWidth pixels: fixed columns keep
