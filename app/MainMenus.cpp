@@ -15,10 +15,10 @@
 #include "RegisterCommands.h"
 #include "RegisterView.h"
 #include "Tfrm_Main.h"
+#include "UiText.h"
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // "A" with a small plus or minus: the font size commands.
 QIcon FontSizeIcon(bool larger) {

@@ -40,7 +40,7 @@ Tfrm_AdatbazisValaszt::Tfrm_AdatbazisValaszt(const std::vector<std::string>& lab
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(ToUi(Utf8ToCp1250("Mégsem")), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(U("Mégsem"), QDialogButtonBox::RejectRole);
     connect(ok, &QPushButton::clicked, this, &Tfrm_AdatbazisValaszt::chooseSelected);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 

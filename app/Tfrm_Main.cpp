@@ -45,7 +45,6 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kMinFontSize = 8;
 constexpr int kMaxFontSize = 10;

@@ -47,7 +47,6 @@ namespace {
 
 const char* const kAmountFormat = "### ### ##0.00";
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string P(const char* utf8) { return Utf8ToCp1250(utf8); }
 
 std::optional<int> IntFromEdit(const QLineEdit* edit) {

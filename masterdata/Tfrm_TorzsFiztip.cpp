@@ -12,6 +12,7 @@
 #include "TickCellDelegate.h"
 #include "TmySQLDatabase.h"
 #include "TmySQLQuery.h"
+#include "UiText.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int kTickOffset = 32;
 
 Tfrm_TorzsFiztip::Tfrm_TorzsFiztip(TmySQLDatabase& database, QWidget* parent) : ListWindow(database, parent) {
     setObjectName(QStringLiteral("frm_TorzsFiztip"));
-    setWindowTitle(QString::fromUtf8("Fizetési típusok"));
+    setWindowTitle(U("Fizetési típusok"));
     SetTitle(Utf8ToCp1250("Fizetési módok"));
     const ColumnAlignment right = ColumnAlignment::Right;
     // The name takes the grid width less 364 pixels, the others 80 each.
@@ -39,7 +40,7 @@ Tfrm_TorzsFiztip::Tfrm_TorzsFiztip(TmySQLDatabase& database, QWidget* parent) : 
     // A search positions by the name whatever the sort column is.
     SetLocateField("fiztip_nev");
     SetSortField("fiztip_nev");
-    aUj->setText(QString::fromUtf8("Új sor"));
+    aUj->setText(U("Új sor"));
 
     tickDelegate_ = new TickCellDelegate(kTickOffset, this);
     tickDelegate_->SetTickColumns({2, 3, 4});

@@ -31,8 +31,8 @@ Tfrm_TorzsUgyfel::Tfrm_TorzsUgyfel(TmySQLDatabase& database, const std::string& 
     SetSortField("ugyfel_nev");
     SetRefreshCommand(true);
     SetPickMode(pickMode);
-    aUj->setText(QString::fromUtf8("Új sor"));
-    aTorol->setText(QString::fromUtf8("Sor törlése"));
+    aUj->setText(U("Új sor"));
+    aTorol->setText(U("Sor törlése"));
     DBGrid1()->setContextMenuPolicy(Qt::ActionsContextMenu);
     DBGrid1()->addActions({aFrissit, aUj, aSzerkeszt, aTorol, aElfogad, aBezar});
 }

@@ -25,7 +25,7 @@ Tfrm_TorzsUgyfel_Szerkeszt::RandomSource Tfrm_TorzsUgyfel_Szerkeszt::DefaultRand
 Tfrm_TorzsUgyfel_Szerkeszt::Tfrm_TorzsUgyfel_Szerkeszt(TmySQLDatabase& database, const RandomSource& random,
                                                        QWidget* parent)
     : RowEditorDialog(database, "frm_TorzsUgyfel_Szerkeszt", parent) {
-    setWindowTitle(QString::fromUtf8("Ügyfél szerkesztés"));
+    setWindowTitle(U("Ügyfél szerkesztés"));
     rows_ = {{"ugyfel_nev", "Ügyfél neve", nullptr}, {"ui", "Ügyintéző", nullptr},
              {"telefon", "Telefon", nullptr},        {"irsz", "Irsz.", nullptr},
              {"varos", "Település", nullptr},        {"cim", "Cím", nullptr},

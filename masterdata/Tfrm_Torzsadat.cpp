@@ -33,9 +33,9 @@ Tfrm_Torzsadat::Tfrm_Torzsadat(TmySQLDatabase& database, const std::string& tabl
     SetSortMode(SortMode::None);
     SetSortField(CodeNameField(table));
     SetPickMode(pickMode);
-    aUj->setText(QString::fromUtf8("Új sor"));
+    aUj->setText(U("Új sor"));
 
-    aKereso = new QAction(QString::fromUtf8("Kereső"), this);
+    aKereso = new QAction(U("Kereső"), this);
     aKereso->setObjectName(QStringLiteral("aKereso"));
     aKereso->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     aKereso->setShortcutContext(Qt::WindowShortcut);

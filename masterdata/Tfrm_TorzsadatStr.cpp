@@ -36,9 +36,9 @@ Tfrm_TorzsadatStr::Tfrm_TorzsadatStr(TmySQLDatabase& database, const std::string
     SetSortMode(SortMode::OrderByLine);
     SetSortField(table);
     SetPickMode(pickMode);
-    aUj->setText(QString::fromUtf8("Új sor"));
+    aUj->setText(U("Új sor"));
 
-    aMasol = new QAction(QString::fromUtf8("Másol"), this);
+    aMasol = new QAction(U("Másol"), this);
     aMasol->setObjectName(QStringLiteral("aMasol"));
     aMasol->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     aMasol->setShortcutContext(Qt::WindowShortcut);

@@ -18,7 +18,7 @@ Tfrm_TorzsadatStr_Szerkeszt::Tfrm_TorzsadatStr_Szerkeszt(TmySQLDatabase& databas
     : RowEditorDialog(database, "frm_TorzsadatStr_Szerkeszt", parent), table_(table) {
     if (!IsPlainTableName(table)) throw std::invalid_argument("Not a code table: " + table);
     setWindowTitle(ToUi(caption));
-    Label1 = new QLabel(QString::fromUtf8("Kód"), this);
+    Label1 = new QLabel(U("Kód"), this);
     Label2 = new QLabel(ToUi(caption), this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));

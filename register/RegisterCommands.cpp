@@ -9,7 +9,7 @@
 #include "Clock.h"
 #include "CodePage.h"
 #include "CommandRunner.h"
-#include "DbHelpers.h"
+#include "SharedConnection.h"
 #include "EntryCommandSql.h"
 #include "InputDialogs.h"
 #include "MergeRules.h"
@@ -46,7 +46,7 @@ void RegisterCommands::CreateActions() {
     };
     aTorol = action("Töröl", QKeySequence(Qt::CTRL | Qt::Key_Delete), &RegisterCommands::DeleteEntry);
     aFigyelmeztet = action("Figyelm.", QKeySequence(Qt::CTRL | Qt::Key_I), &RegisterCommands::ToggleWarning);
-    aFigyelmeztet->setToolTip(ToUi(Utf8ToCp1250("Figyelmeztetés beállítása")));
+    aFigyelmeztet->setToolTip(U("Figyelmeztetés beállítása"));
     aFigyelmeztet->setStatusTip(aFigyelmeztet->toolTip());
     aOsszevon = action("Összevon", QKeySequence(), &RegisterCommands::MergeEntry);
     aImport = action("Import", QKeySequence(), &RegisterCommands::ImportEntries);

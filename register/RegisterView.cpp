@@ -20,7 +20,7 @@
 #include "CommandRunner.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
-#include "DbHelpers.h"
+#include "DataSetOutput.h"
 #include "InputDialogs.h"
 #include "RegisterCellDelegate.h"
 #include "RegisterIcons.h"
@@ -37,7 +37,6 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QColor ShadeColor(CellShade shade, const QPalette& palette) {
     switch (shade) {

@@ -26,7 +26,7 @@ TotalsPanel::TotalsPanel(TmySQLQuery& qryOssz, QWidget* parent)
     setObjectName(QStringLiteral("Panel5"));
     setFixedWidth(kWidth);
 
-    auto* title = new QLabel(QString::fromUtf8("Összegzés"), this);
+    auto* title = new QLabel(U("Összegzés"), this);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -34,7 +34,7 @@ TotalsPanel::TotalsPanel(TmySQLQuery& qryOssz, QWidget* parent)
     close->setObjectName(QStringLiteral("TotalsClose"));
     close->setAutoRaise(true);
     close->setText(QStringLiteral("×"));
-    close->setToolTip(QString::fromUtf8("Bezár"));
+    close->setToolTip(U("Bezár"));
     close->setFocusPolicy(Qt::NoFocus);
     connect(close, &QToolButton::clicked, this, &TotalsPanel::closeRequested);
 

@@ -64,7 +64,7 @@ Tfrm_Login::Tfrm_Login(TmySQLTable& tblLogin, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       tblLogin_(tblLogin) {
     setObjectName(QStringLiteral("frm_Login"));
-    setWindowTitle(QString::fromUtf8("Belépés azonosítás"));
+    setWindowTitle(U("Belépés azonosítás"));
     setModal(true);
     BuildUi();
     // The window is centred each time, so it keeps no position of its own.
@@ -79,8 +79,8 @@ void Tfrm_Login::BuildUi() {
     Image1->setPixmap(PadlockPicture());
     Image1->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto* userLabel = new QLabel(QString::fromUtf8("Felhasználó"), this);
-    auto* passwordLabel = new QLabel(QString::fromUtf8("Jelszó"), this);
+    auto* userLabel = new QLabel(U("Felhasználó"), this);
+    auto* passwordLabel = new QLabel(U("Jelszó"), this);
     Edit1 = new QLineEdit(ToUi(AppState.LastUser), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMinimumWidth(180);
@@ -97,10 +97,10 @@ void Tfrm_Login::BuildUi() {
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QString::fromUtf8("Mégsem"), this);
+    CancelBtn = new QPushButton(U("Mégsem"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setAutoDefault(false);
-    NewPasswordBtn = new QPushButton(QString::fromUtf8("Új jelszó"), this);
+    NewPasswordBtn = new QPushButton(U("Új jelszó"), this);
     NewPasswordBtn->setObjectName(QStringLiteral("NewPasswordBtn"));
     NewPasswordBtn->setAutoDefault(false);
 

@@ -17,7 +17,7 @@
 #include "CommandRunner.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
-#include "DbHelpers.h"
+#include "DataSetOutput.h"
 #include "DialogBehaviour.h"
 #include "DialogSeam.h"
 #include "FormPosition.h"

@@ -23,7 +23,7 @@ RowEditorDialog::RowEditorDialog(TmySQLDatabase& database, const char* objectNam
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("OKBtn"));
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QString::fromUtf8("Mégsem"), this);
+    cancel_ = new QPushButton(U("Mégsem"), this);
     cancel_->setObjectName(QStringLiteral("CancelBtn"));
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &RowEditorDialog::Save);

@@ -5,4 +5,7 @@
 #include <string>
 
 QString ToUi(const std::string& text);
+// A Hungarian literal of our UTF-8 sources, for a widget; its program-text
+// twin is Utf8ToCp1250 (core/CodePage.h).
+inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 std::string FromUi(const QString& text);

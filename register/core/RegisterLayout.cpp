@@ -6,24 +6,23 @@
 #include <unordered_set>
 
 std::vector<GridColumn> RegisterColumns(bool statusWorkflow) {
-    const auto t = [](const char* utf8) { return Utf8ToCp1250(utf8); };
     // The long texts share the room by these parts: the subject most, then
     // the partner, the clerk, the group, the user and the payment method.
     return {
         {"irany", "?"},
-        {"iktatoaz", t("Iktatószám")},
-        {"targy", t("Tárgy"), 34},
-        {"datum", t("Beérkezett")},
-        {"ugyintezo_nev", t("Ügyintéző"), 16},
-        {"ugyfel_nev", t("Ügyfél"), 26},
-        {"szamlaszam", t("Számlaszám")},
-        {"dat_telj", t("Teljesítés")},
-        {"dat_fizhat", t("Fiz.határidő")},
-        {"penznem", t("Pénznem")},
-        {"szamlaertek", t("Számlérték"), 0, 0, ColumnAlignment::Right},
-        {"csoport_nev", t("Csoport"), 12},
-        statusWorkflow ? GridColumn{"statusz_nev", t("Státusz")} : GridColumn{"felhasznalo", t("Felhasználó"), 12},
-        {"fiztip_nev", t("Fiz.mód"), 10},
+        {"iktatoaz", Utf8ToCp1250("Iktatószám")},
+        {"targy", Utf8ToCp1250("Tárgy"), 34},
+        {"datum", Utf8ToCp1250("Beérkezett")},
+        {"ugyintezo_nev", Utf8ToCp1250("Ügyintéző"), 16},
+        {"ugyfel_nev", Utf8ToCp1250("Ügyfél"), 26},
+        {"szamlaszam", Utf8ToCp1250("Számlaszám")},
+        {"dat_telj", Utf8ToCp1250("Teljesítés")},
+        {"dat_fizhat", Utf8ToCp1250("Fiz.határidő")},
+        {"penznem", Utf8ToCp1250("Pénznem")},
+        {"szamlaertek", Utf8ToCp1250("Számlérték"), 0, 0, ColumnAlignment::Right},
+        {"csoport_nev", Utf8ToCp1250("Csoport"), 12},
+        statusWorkflow ? GridColumn{"statusz_nev", Utf8ToCp1250("Státusz")} : GridColumn{"felhasznalo", Utf8ToCp1250("Felhasználó"), 12},
+        {"fiztip_nev", Utf8ToCp1250("Fiz.mód"), 10},
     };
 }
 

@@ -59,7 +59,6 @@ protected:
     void TearDown() override { DialogSeam::Reset(); }
 
     static std::string Text(const fs::path& path) { return FromFsPath(path); }
-    static std::string P(const char* utf8) { return Utf8ToCp1250(utf8); }
 
     FtpTestServer server;
 };
@@ -88,7 +87,7 @@ TEST_F(FtpTransferTest, UploadThenDownloadShowsTheWindowAndNoMessage) {
     fs::remove(store / u8"12 számla.pdf");
     {
         WindowWatch watch;
-        FtpDownload(P("12 számla.pdf"), Text(store), server.Host(), P("12 számla.pdf"), "iktato/2024",
+        FtpDownload(Utf8ToCp1250("12 számla.pdf"), Text(store), server.Host(), Utf8ToCp1250("12 számla.pdf"), "iktato/2024",
                     FtpTestServer::Password, FtpTestServer::User);
         EXPECT_TRUE(watch.reachedEnd) << watch.lastMaximum;
     }

@@ -36,10 +36,10 @@
 #include "Tfrm_Main.h"
 #include "TmySQLDatabase.h"
 #include "WheelToArrowFilter.h"
+#include "UiText.h"
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();

@@ -10,18 +10,19 @@
 #include <memory>
 
 #include "QtTranslation.h"
+#include "UiText.h"
 
 TEST(QtTranslation, FileDialogAndContextMenuAreHungarian) {
     ASSERT_TRUE(InstallQtTranslation());
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Mégse"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), U("Mégse"));
 
     QLineEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
         if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);  // without the shortcut
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("&Visszavonás"))) << texts.join('|').toStdString();
-    EXPECT_TRUE(texts.contains(QString::fromUtf8("&Beillesztés"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(U("&Visszavonás"))) << texts.join('|').toStdString();
+    EXPECT_TRUE(texts.contains(U("&Beillesztés"))) << texts.join('|').toStdString();
     EXPECT_FALSE(texts.contains(QStringLiteral("&Undo")));
 
     // Qt's own dialog, as the offscreen and plain X platforms show it.
@@ -29,5 +30,5 @@ TEST(QtTranslation, FileDialogAndContextMenuAreHungarian) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
     ASSERT_NE(lookIn, nullptr);
-    EXPECT_EQ(lookIn->text(), QString::fromUtf8("Keresés itt:"));
+    EXPECT_EQ(lookIn->text(), U("Keresés itt:"));
 }

@@ -17,6 +17,7 @@
 #include "HostileInput.h"
 #include "InputDialogs.h"
 #include "Tfrm_Datumbe.h"
+#include "UiText.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +94,7 @@ TEST_F(EntryDataIntactTest, UnreadableAmountIsRefusedAndTheTypedValuesStay) {
         w.btnOk->click();
     });
     EXPECT_EQ(EditEntry(8002, -1), 8002);
-    EXPECT_TRUE(DialogSeam::Records()[0].text.contains(QString::fromUtf8("nem egyértelmű")))
+    EXPECT_TRUE(DialogSeam::Records()[0].text.contains(U("nem egyértelmű")))
         << DialogSeam::Records()[0].text.toStdString();
     EXPECT_EQ(Row(8002, "szamlaertek, megjegyzes"), "-1234.5|marad");
     EXPECT_EQ(Count("iktnaplo"), logRows + 1) << "refused saves log nothing";
@@ -208,7 +209,7 @@ TEST_F(EntryDataIntactTest, StatusGroupFollowsTheRightsOfTheStatusCommands) {
         DialogSeam::QueueButton(QMessageBox::Ok);
         w.btnOk->click();
         EXPECT_EQ(w.result(), QDialog::Rejected);
-        EXPECT_EQ(LastMessage(), QString::fromUtf8("Nincs jogosultság a művelethez."));
+        EXPECT_EQ(LastMessage(), U("Nincs jogosultság a művelethez."));
         w.btnMegsem->click();
     });
     EXPECT_EQ(EditEntry(-1, 1), -1);
@@ -240,7 +241,7 @@ TEST_F(EntryDataIntactTest, StatusGroupFollowsTheRightsOfTheStatusCommands) {
     QueueClerk(2);
     QueueEditor([](Tfrm_Szerkeszt& w) {
         EXPECT_FALSE(w.rb_Statusz[2]->isEnabled());
-        EXPECT_EQ(w.rb_Statusz[2]->toolTip(), QString::fromUtf8("Ez a tétel még nincs engedélyezve kifizetésre."));
+        EXPECT_EQ(w.rb_Statusz[2]->toolTip(), U("Ez a tétel még nincs engedélyezve kifizetésre."));
         w.btnMegsem->click();
     });
     EXPECT_EQ(EditEntry(-1, 0), -1);
@@ -260,7 +261,7 @@ TEST_F(EntryDataIntactTest, UndoingAPaymentInTheEditorAsksAsTheCommandDoes) {
     });
     EXPECT_EQ(EditEntry(8040, -1), 8040);
     ASSERT_GE(DialogSeam::Records().size(), 2u);
-    EXPECT_EQ(DialogSeam::Records()[0].text, QString::fromUtf8("Valóban visszavonod a kifizetés jelölést?"));
+    EXPECT_EQ(DialogSeam::Records()[0].text, U("Valóban visszavonod a kifizetés jelölést?"));
     EXPECT_EQ(Row(8040, "statusz"), "2");
     EXPECT_EQ(Count("statusznaplo"), statusLog + 1);
 }
@@ -281,7 +282,7 @@ TEST_F(EntryDataIntactTest, ImpossibleDateIsRefusedNamingTheField) {
         Retype(w.dt_Fizhat, "2026.13.01");
         DialogSeam::QueueButton(QMessageBox::Ok);
         w.btnOk->click();
-        EXPECT_TRUE(LastMessage().contains(QString::fromUtf8("Fizetési határidő"))) << LastMessage().toStdString();
+        EXPECT_TRUE(LastMessage().contains(U("Fizetési határidő"))) << LastMessage().toStdString();
         Retype(w.dt_Fizhat, "2026.03.01.");
         w.btnOk->click();
     });
@@ -301,7 +302,7 @@ TEST_F(EntryDataIntactTest, DatePromptRefusesAnImpossibleDate) {
         QTest::keyClick(window.DateTimePicker1, Qt::Key_Return);
         EXPECT_TRUE(window.isVisible()) << "Enter on the field is refused, the prompt stays";
         EXPECT_EQ(window.DateTimePicker1->text(), "2026.02.29.");
-        EXPECT_TRUE(LastMessage().contains(QString::fromUtf8("Dátum"))) << LastMessage().toStdString();
+        EXPECT_TRUE(LastMessage().contains(U("Dátum"))) << LastMessage().toStdString();
         dialog.reject();
         return dialog.result();
     });
@@ -346,7 +347,7 @@ TEST_F(EntryDataIntactTest, ScanSavedMidwayThenOkAsksNoDuplicateQuestion) {
         TypeText(w.ed_Szamlaszam, "SCAN-2026/1");
         QPushButton* scan = nullptr;
         for (QPushButton* b : w.findChildren<QPushButton*>())
-            if (b->text() == QString::fromUtf8("Beolvasás")) scan = b;
+            if (b->text() == U("Beolvasás")) scan = b;
         ASSERT_NE(scan, nullptr);
         DialogSeam::QueueAnswer([](QDialog&) { return static_cast<int>(QDialog::Accepted); });
         scan->click();

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "EntryEditorFixture.h"
+#include "UiText.h"
 
 namespace {
 
@@ -51,12 +52,12 @@ TEST_F(EntryEditorTest, NewEntryIsPrefilledAndSavedWithTheNextNumberAndOneLogRow
     QueueClient(7);
     QueueClerk(5);
     QueueEditor([&](Tfrm_Szerkeszt& w) {
-        EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Szerkesztés"));
+        EXPECT_EQ(w.windowTitle(), U("Szerkesztés"));
         EXPECT_EQ(w.ed_Iktatoszam->text(), QString::number(expected));
         EXPECT_EQ(w.ed_Alszam->text(), "1");
         EXPECT_TRUE(w.rb_Kimeno->isChecked());
         EXPECT_TRUE(w.rb_Statusz[0]->isChecked());
-        EXPECT_EQ(w.ed_Ugyintezo->text(), QString::fromUtf8("Balogh Ildikó"));
+        EXPECT_EQ(w.ed_Ugyintezo->text(), U("Balogh Ildikó"));
         EXPECT_EQ(FromUi(w.ed_Ugyfel->text()), Utf8ToCp1250(Scalar("SELECT ugyfel_nev FROM ugyfel WHERE ugyfel = 7")));
         EXPECT_EQ(w.cb_Penznem->currentText(), "HUF");
         EXPECT_EQ(w.dt_Datum->date(), QDate::fromString(QString::fromStdString(Scalar("SELECT CURDATE()")),
@@ -64,7 +65,7 @@ TEST_F(EntryEditorTest, NewEntryIsPrefilledAndSavedWithTheNextNumberAndOneLogRow
         // The field walk reaches the picked name, never its "..." button.
         EXPECT_TRUE(w.ed_Ugyfel->focusPolicy() & Qt::TabFocus);
         EXPECT_FALSE(w.btnUgyfel->focusPolicy() & Qt::TabFocus);
-        TypeText(w.cb_Targy->lineEdit(), QString::fromUtf8("ékezet 'idéző' \"x\" back\\slash"));
+        TypeText(w.cb_Targy->lineEdit(), U("ékezet 'idéző' \"x\" back\\slash"));
         TypeText(w.ed_Szamlaszam, QString("abc-1/2026"));
         w.cb_Penznem->lineEdit()->clear();
         TypeText(w.cb_Penznem->lineEdit(), QString("eur"));
@@ -106,19 +107,19 @@ TEST_F(EntryEditorTest, PickerButtonsSetKeyAndNameAndMoveTheFocusOn) {
         w.show();
         DialogSeam::QueueAnswer([](QDialog& dialog) {
             auto& list = static_cast<Tfrm_Torzsadat&>(dialog);
-            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Ügyintéző"));
+            EXPECT_EQ(dialog.windowTitle(), U("Ügyintéző"));
             EXPECT_EQ(list.CurrentKey().AsInt(), 2) << "the current clerk is preselected";
             list.Tbl().Locate("ugyintezo", Variant(6));
             list.aElfogad->trigger();
             return dialog.result();
         });
         w.btnUgyintezo->click();
-        EXPECT_EQ(w.ed_Ugyintezo->text(), QString::fromUtf8("Farkas Zoltán"));
+        EXPECT_EQ(w.ed_Ugyintezo->text(), U("Farkas Zoltán"));
         EXPECT_EQ(w.focusWidget(), w.ed_Ugyfel) << "the focus moves on to the next field, the partner";
 
         DialogSeam::QueueCancel();
         w.btnTipus->click();
-        EXPECT_EQ(w.ed_Tipus->text(), QString::fromUtf8("Számla")) << "a cancel changes nothing";
+        EXPECT_EQ(w.ed_Tipus->text(), U("Számla")) << "a cancel changes nothing";
         w.btnOk->click();
     });
     RunSqlText(db_->Name(), "UPDATE iktato SET ugyintezo = 2, tipus = 1 WHERE iktato = 4");
@@ -153,7 +154,7 @@ TEST_F(EntryEditorTest, EnterWalksTheFieldsAndF4OpensTheirPickers) {
         QueueClerk(6);
         w.ed_Ugyintezo->setFocus();
         QTest::keyClick(w.ed_Ugyintezo, Qt::Key_F4);
-        EXPECT_EQ(w.ed_Ugyintezo->text(), QString::fromUtf8("Farkas Zoltán"));
+        EXPECT_EQ(w.ed_Ugyintezo->text(), U("Farkas Zoltán"));
         EXPECT_EQ(QApplication::focusWidget(), w.ed_Ugyfel);
         EXPECT_EQ(DialogSeam::Records().size(), 1u);
         w.btnMegsem->click();
@@ -178,8 +179,8 @@ TEST_F(EntryEditorTest, DuplicateInvoiceNumberIsAskedOnlyForNewEntriesViaOk) {
     const int id = EditEntry(-1, 0);
     ASSERT_GT(id, 0);
     ASSERT_EQ(DialogSeam::Records().size(), 5u) << "partner, clerk, the question twice, the editor";
-    EXPECT_EQ(DialogSeam::Records()[2].text, QString::fromUtf8("Ez a számlaszám már korábban létezett. Folytatod?"));
-    EXPECT_EQ(DialogSeam::Records()[2].caption, QString::fromUtf8("Megerősítés"));
+    EXPECT_EQ(DialogSeam::Records()[2].text, U("Ez a számlaszám már korábban létezett. Folytatod?"));
+    EXPECT_EQ(DialogSeam::Records()[2].caption, U("Megerősítés"));
     EXPECT_EQ(Count("iktato"), entries + 1);
 
     // Ctrl+Enter saves a new entry without the question.
@@ -240,7 +241,7 @@ TEST_F(EntryEditorTest, RefusedSaveKeepsTheWindowAndTypedValues) {
         // Shown as every other error of the program, not in a box of its own.
         ASSERT_FALSE(DialogSeam::Records().empty());
         const DialogSeam::Record& shown = DialogSeam::Records().back();
-        EXPECT_EQ(shown.caption, QString::fromUtf8("Velmora.Sz Számla iktatás"));
+        EXPECT_EQ(shown.caption, U("Velmora.Sz Számla iktatás"));
         EXPECT_EQ(shown.icon, QMessageBox::Critical);
         EXPECT_TRUE(shown.text.endsWith("refused")) << shown.text.toStdString();
         EXPECT_EQ(w.result(), QDialog::Rejected);

@@ -187,7 +187,7 @@ TEST_F(RegisterViewTest, SearchNarrowsAndADirectionChangeDropsIt) {
     view_->SetYear(-1);
     view_->RebuildRegisterQuery(2);
     view_->SearchBox()->setFocus();
-    Type(view_->SearchBox(), QString::fromUtf8("2025.03"));
+    Type(view_->SearchBox(), U("2025.03"));
     const std::string dates =
         "torolve='N' AND (DATE_FORMAT(datum,'%Y.%m.%d') LIKE '%2025.03%' OR "
         "DATE_FORMAT(dat_fizhat,'%Y.%m.%d') LIKE '%2025.03%' OR megjegyzes LIKE '%2025.03%' OR "
@@ -200,7 +200,7 @@ TEST_F(RegisterViewTest, SearchNarrowsAndADirectionChangeDropsIt) {
     view_->SearchBox()->clear();
     Settle();
     QSignalSpy reopened(Model(), &DataSetModel::dataSetChanged);
-    Type(view_->SearchBox(), QString::fromUtf8("víZ"));
+    Type(view_->SearchBox(), U("víZ"));
     EXPECT_EQ(reopened.count(), 2);
     EXPECT_EQ(Rows(), db_->CountWhere(
                           "torolve='N' AND CONCAT_WS('|',megjegyzes,targy,iktatoaz,ugyintezo_nev,ugyfel_nev,"
@@ -215,10 +215,10 @@ TEST_F(RegisterViewTest, SearchNarrowsAndADirectionChangeDropsIt) {
     }
     EXPECT_EQ(DialogSeam::Records().size(), 0u);
 
-    view_->SearchBox()->setText(QString::fromUtf8("víz"));
+    view_->SearchBox()->setText(U("víz"));
     Settle();
     view_->aBejovo->trigger();
-    EXPECT_EQ(view_->SearchBox()->text(), QString::fromUtf8("víz"));
+    EXPECT_EQ(view_->SearchBox()->text(), U("víz"));
     EXPECT_EQ(WhereLine(), "WHERE (torolve='N') AND (irany = 1)");
     EXPECT_EQ(Rows(), db_->CountWhere("torolve='N' AND irany=1"));
 
@@ -238,7 +238,7 @@ TEST_F(RegisterViewTest, TitleClickOrdersKeepsTheEntryAndSearchPositions) {
     EXPECT_NE(view_->Tbl().SQL().find("\r\nORDER BY ugyfel_nev;"), std::string::npos);
     EXPECT_EQ(CurrentIktato(), remembered);
     ASSERT_EQ(sortTexts.count(), 1);
-    EXPECT_EQ(sortTexts.at(0).at(0).toString(), QString::fromUtf8("Sorrend: Ügyfél"));
+    EXPECT_EQ(sortTexts.at(0).at(0).toString(), U("Sorrend: Ügyfél"));
     EXPECT_TRUE(Model()->IsSortColumn(partnerColumn));
     EXPECT_FALSE(Model()->IsSortColumn(Model()->ColumnOfField("iktatoaz")));
 
@@ -272,8 +272,8 @@ TEST_F(RegisterViewTest, KeysMoveBetweenSearchBoxAndGrid) {
     view_->activateWindow();
     QApplication::setActiveWindow(view_.get());
     view_->DBGrid1()->setFocus();
-    Type(view_->DBGrid1(), QString::fromUtf8("Ő"));
-    EXPECT_EQ(view_->SearchBox()->text(), QString::fromUtf8("ő"));
+    Type(view_->DBGrid1(), U("Ő"));
+    EXPECT_EQ(view_->SearchBox()->text(), U("ő"));
     EXPECT_EQ(view_->SearchBox()->cursorPosition(), 1);
     EXPECT_TRUE(view_->SearchBox()->hasFocus());
     QTest::keyClick(view_->SearchBox(), Qt::Key_Down);
@@ -361,7 +361,7 @@ TEST_F(RegisterViewTest, AFailedRefreshEmptiesTheGridAndTheNextOneFillsItAgain) 
     DialogSeam::QueueButton(QMessageBox::Ok);
     view_->aFrissit->trigger();
     ASSERT_EQ(DialogSeam::Records().size(), 1u);
-    EXPECT_TRUE(DialogSeam::Records()[0].text.startsWith(QString::fromUtf8("Megszakadt a kapcsolat")))
+    EXPECT_TRUE(DialogSeam::Records()[0].text.startsWith(U("Megszakadt a kapcsolat")))
         << DialogSeam::Records()[0].text.toStdString();
     // No rows without content under the old count.
     EXPECT_EQ(Rows(), view_->Tbl().RowCount());

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "DbHelpers.h"
+#include "SharedConnection.h"
 #include "TestServer.h"
 
 ScopedTestDatabase::ScopedTestDatabase(const std::string& prefix, TestDatabaseOptions options)

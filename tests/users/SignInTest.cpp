@@ -25,7 +25,6 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The demo database with a few extra users, and the users table opened the
 // way start-up opens it.

@@ -40,13 +40,13 @@ TEST_F(DialogSeamTest, MessageBoxesShowTheirCaptionIconAndButtons) {
     ASSERT_EQ(r.size(), 6u);
     EXPECT_EQ(r[0].caption, "Hiba");
     EXPECT_EQ(r[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(r[0].text, QString::fromUtf8("Hiba: <b>nem</b> sikerült\r\nő"));  // unchanged, byte for byte
+    EXPECT_EQ(r[0].text, U("Hiba: <b>nem</b> sikerült\r\nő"));  // unchanged, byte for byte
     EXPECT_EQ(r[0].buttons, QStringList{"OK"});
-    EXPECT_EQ(r[1].caption, QString::fromUtf8("Figyelmeztetés"));
+    EXPECT_EQ(r[1].caption, U("Figyelmeztetés"));
     EXPECT_EQ(r[1].icon, QMessageBox::Warning);
-    EXPECT_EQ(r[2].caption, QString::fromUtf8("Üzenet"));
+    EXPECT_EQ(r[2].caption, U("Üzenet"));
     EXPECT_EQ(r[2].icon, QMessageBox::Information);
-    EXPECT_EQ(r[3].caption, QString::fromUtf8("Kérdés"));
+    EXPECT_EQ(r[3].caption, U("Kérdés"));
     EXPECT_EQ(r[3].icon, QMessageBox::Question);
     EXPECT_TRUE(r[3].buttons.contains("Igen"));
     EXPECT_TRUE(r[3].buttons.contains("Nem"));
@@ -80,9 +80,9 @@ TEST_F(DialogSeamTest, CommandsThatThrowShowTheApplicationErrorAndCarryOn) {
     EXPECT_EQ(steps, 2);
     ASSERT_EQ(DialogSeam::Records().size(), 1u);
     const auto& r = DialogSeam::Records()[0];
-    EXPECT_EQ(r.caption, QString::fromUtf8("Velmora.Sz Számla iktatás"));
+    EXPECT_EQ(r.caption, U("Velmora.Sz Számla iktatás"));
     EXPECT_EQ(r.icon, QMessageBox::Critical);
-    EXPECT_EQ(r.text, QString::fromUtf8("Lost connection to server during query (2013) – ő"));
+    EXPECT_EQ(r.text, U("Lost connection to server during query (2013) – ő"));
 
     // An action's command goes the same way.
     QWidget window;
@@ -98,15 +98,15 @@ TEST_F(DialogSeamTest, CommandsThatThrowShowTheApplicationErrorAndCarryOn) {
         throw EmySQLDatabaseError(EngineError::ServerFailure, 1062, "Duplicate entry '7' for key 'PRIMARY'");
     });
     ASSERT_EQ(DialogSeam::Records().size(), 3u);
-    EXPECT_EQ(DialogSeam::Records()[2].caption, QString::fromUtf8("Velmora.Sz Számla iktatás"));
+    EXPECT_EQ(DialogSeam::Records()[2].caption, U("Velmora.Sz Számla iktatás"));
     EXPECT_EQ(DialogSeam::Records()[2].text,
-              QString::fromUtf8("Ez az érték már szerepel, ezért nem menthető (ismétlődő kulcs).\r\n"
+              U("Ez az érték már szerepel, ezért nem menthető (ismétlődő kulcs).\r\n"
                                 "MySQL Error Code: (1062)\r\nDuplicate entry '7' for key 'PRIMARY'"));
 }
 
 TEST(UiText, ConvertsAtTheWidgetBoundary) {
-    const QString hungarian = QString::fromUtf8("Árvíztűrő tükörfúrógép ÁÉÍÓÖŐÚÜŰ áéíóöőúüű");
+    const QString hungarian = U("Árvíztűrő tükörfúrógép ÁÉÍÓÖŐÚÜŰ áéíóöőúüű");
     EXPECT_EQ(ToUi(FromUi(hungarian)), hungarian);
     EXPECT_EQ(FromUi(hungarian), Utf8ToCp1250(hungarian.toStdString()));
-    EXPECT_EQ(FromUi(QString::fromUtf8("õ€😀")), "?\x80?");
+    EXPECT_EQ(FromUi(U("õ€😀")), "?\x80?");
 }

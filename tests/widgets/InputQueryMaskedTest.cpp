@@ -8,6 +8,7 @@
 #include "CodePage.h"
 #include "DialogSeam.h"
 #include "InputQueryMasked.h"
+#include "UiText.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ protected:
 
 TEST_F(InputQueryMaskedTest, ConfirmedGivesTheTypedText) {
     std::string value = "régi";
-    DialogSeam::QueueInput(QString::fromUtf8("Fizetési felszólítás – ő"));
+    DialogSeam::QueueInput(U("Fizetési felszólítás – ő"));
     EXPECT_TRUE(InputQueryMasked(Utf8ToCp1250("Figyelmeztetés"), Utf8ToCp1250("Add meg a szöveget"), "", value));
     EXPECT_EQ(value, Utf8ToCp1250("Fizetési felszólítás – ő"));
     ASSERT_EQ(DialogSeam::Records().size(), 1u);
-    EXPECT_EQ(DialogSeam::Records()[0].caption, QString::fromUtf8("Figyelmeztetés"));
+    EXPECT_EQ(DialogSeam::Records()[0].caption, U("Figyelmeztetés"));
     EXPECT_EQ(DialogSeam::Records()[0].text, "Add meg a szöveget");
 }
 
@@ -54,14 +55,14 @@ TEST_F(InputQueryMaskedTest, LaidOutInDialogUnits) {
         EXPECT_EQ(edit->y(), label->y() + label->height() + 5);
         EXPECT_EQ(edit->width(), 164 * ch.width() / 4);
         EXPECT_EQ(edit->maxLength(), 255);
-        EXPECT_EQ(edit->text(), QString::fromUtf8("kezdő"));
+        EXPECT_EQ(edit->text(), U("kezdő"));
         EXPECT_EQ(edit->selectedText(), edit->text());
         QPushButton* ok = nullptr;
         QPushButton* cancel = nullptr;
         for (QPushButton* b : dialog.findChildren<QPushButton*>()) (b->text() == "OK" ? ok : cancel) = b;
         EXPECT_TRUE(ok && cancel);
         if (!ok || !cancel) return static_cast<int>(QDialog::Rejected);
-        EXPECT_EQ(cancel->text(), QString::fromUtf8("Mégsem"));
+        EXPECT_EQ(cancel->text(), U("Mégsem"));
         EXPECT_TRUE(ok->isDefault());
         EXPECT_EQ(ok->geometry(), QRect(38 * ch.width() / 4, edit->y() + edit->height() + 15, 50 * ch.width() / 4,
                                         14 * ch.height() / 8));

@@ -292,8 +292,8 @@ TEST_F(AttachmentPanelTest, AScannerThatFailsToOpenKeepsThePreviousOne) {
         EXPECT_EQ(session.Device(), working);
         ASSERT_EQ(DialogSeam::Records().size(), 1u);
         const QString said = DialogSeam::Records()[0].text;
-        EXPECT_TRUE(said.startsWith(QString::fromUtf8("A lapolvasó nem nyitható meg: test:nincs: "))) << said.toStdString();
-        EXPECT_TRUE(said.endsWith(QString::fromUtf8("A korábban választott lapolvasó marad használatban.")))
+        EXPECT_TRUE(said.startsWith(U("A lapolvasó nem nyitható meg: test:nincs: "))) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(U("A korábban választott lapolvasó marad használatban.")))
             << said.toStdString();
         EXPECT_NE(scanWindow.findChild<QComboBox*>(QStringLiteral("mode")), nullptr) << "its options are still offered";
         scanWindow.ApplyOptions();

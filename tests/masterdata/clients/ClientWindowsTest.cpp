@@ -108,7 +108,7 @@ TEST_F(ClientWindowsTest, SearchLooksInNameContactAddressAndTelephone) {
     EXPECT_GT(w.Model().rowCount(), 0);
     EXPECT_TRUE(DialogSeam::Records().empty()) << "no search may fail";
     // The contact person is searched too, and the rows 0 and -1 never show.
-    w.SearchEdit()->setText(QString::fromUtf8("Kovács"));
+    w.SearchEdit()->setText(U("Kovács"));
     EXPECT_EQ(std::to_string(w.Model().rowCount()),
               Scalar("SELECT COUNT(*) FROM ugyfel WHERE ugyfel > 0 AND (ugyfel_nev LIKE '%Kovács%' OR ui LIKE "
                      "'%Kovács%')"));
@@ -126,7 +126,7 @@ TEST_F(ClientWindowsTest, PickerReturnsTheChosenClientOrMinusOne) {
     std::string name = "unchanged";
     DialogSeam::QueueAnswer([](QDialog& dialog) {
         auto& w = static_cast<Tfrm_TorzsUgyfel&>(dialog);
-        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Ügyfél választás"));
+        EXPECT_EQ(dialog.windowTitle(), U("Ügyfél választás"));
         EXPECT_TRUE(w.aElfogad->isVisible());
         EXPECT_EQ(w.CurrentKey().AsInt(), 5);
         w.Tbl().Locate("ugyfel", Variant(7));
@@ -179,19 +179,19 @@ TEST_F(ClientWindowsTest, AddEditAndDeleteThroughTheWindows) {
     // A new client: capitals as the words are typed, the town from the postcode.
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& e = Editor(dialog);
-        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Ügyfél szerkesztés"));
+        EXPECT_EQ(dialog.windowTitle(), U("Ügyfél szerkesztés"));
         ShowAndActivate(dialog);
         e.FieldEdit("ugyfel_nev")->setFocus();
         TypeText(e.FieldEdit("ugyfel_nev"), "kovács-nagy ödön és társa");
-        EXPECT_EQ(e.FieldEdit("ugyfel_nev")->text(), QString::fromUtf8("Kovács-nagy Ödön És Társa"));
+        EXPECT_EQ(e.FieldEdit("ugyfel_nev")->text(), U("Kovács-nagy Ödön És Társa"));
         TypeText(e.FieldEdit("ui"), "o'brien űrhajós");
-        EXPECT_EQ(e.FieldEdit("ui")->text(), QString::fromUtf8("O'brien Űrhajós"));
+        EXPECT_EQ(e.FieldEdit("ui")->text(), U("O'brien Űrhajós"));
         TypeText(e.FieldEdit("telefon"), "+36 88 123");
         e.FieldEdit("irsz")->setFocus();
         TypeText(e.FieldEdit("irsz"), "8200");
         QTest::keyClick(e.FieldEdit("irsz"), Qt::Key_Return);  // Enter moves on, leaving the postcode
         EXPECT_TRUE(e.FieldEdit("varos")->hasFocus());
-        EXPECT_EQ(e.FieldEdit("varos")->text(), QString::fromUtf8("Veszprém"));
+        EXPECT_EQ(e.FieldEdit("varos")->text(), U("Veszprém"));
         TypeText(e.FieldEdit("cim"), "Fő utca 1.");
         TypeText(e.FieldEdit("emil"), "iroda@example.hu");
         QTest::mouseClick(e.OkButton(), Qt::LeftButton);
@@ -210,11 +210,11 @@ TEST_F(ClientWindowsTest, AddEditAndDeleteThroughTheWindows) {
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& e = Editor(dialog);
         ShowAndActivate(dialog);
-        EXPECT_EQ(e.FieldEdit("varos")->text(), QString::fromUtf8("Veszprém"));
+        EXPECT_EQ(e.FieldEdit("varos")->text(), U("Veszprém"));
         e.FieldEdit("irsz")->setFocus();
         e.FieldEdit("irsz")->setText("1011");
         e.FieldEdit("telefon")->setFocus();
-        EXPECT_EQ(e.FieldEdit("varos")->text(), QString::fromUtf8("Veszprém"));
+        EXPECT_EQ(e.FieldEdit("varos")->text(), U("Veszprém"));
         e.FieldEdit("telefon")->setText("+36 1 111 2222");
         QTest::keyClick(e.FieldEdit("telefon"), Qt::Key_Return, Qt::ControlModifier);  // Ctrl+Enter saves
         return dialog.result();
@@ -243,9 +243,9 @@ TEST_F(ClientWindowsTest, AddEditAndDeleteThroughTheWindows) {
     DialogSeam::QueueButton(QMessageBox::Ok);
     w.aTorol->trigger();
     ASSERT_EQ(DialogSeam::Records().size(), 5u);
-    EXPECT_EQ(DialogSeam::Records()[3].text, QString::fromUtf8("Valóban töröljem a sort?"));
+    EXPECT_EQ(DialogSeam::Records()[3].text, U("Valóban töröljem a sort?"));
     EXPECT_EQ(DialogSeam::Records()[4].text,
-              QString::fromUtf8("Az ügyfél nem törölhető: 27 iktatott tétel hivatkozik rá (a törölt tételekkel együtt)."));
+              U("Az ügyfél nem törölhető: 27 iktatott tétel hivatkozik rá (a törölt tételekkel együtt)."));
     EXPECT_EQ(Scalar("SELECT ugyfel_nev FROM ugyfel WHERE ugyfel = " + id), names);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM vw_iktato WHERE ugyfel_nev = '" + names + "'"), "27");
     EXPECT_EQ(w.Model().rowCount(), 51);

@@ -9,7 +9,7 @@
 #include "CodeTableTestSupport.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
-#include "DbHelpers.h"
+#include "DataSetOutput.h"
 #include "DialogSeam.h"
 #include "Tfrm_Torzsadat.h"
 #include "Tfrm_Torzsadat_Szerkeszt.h"
@@ -91,7 +91,7 @@ TEST_F(CodeTableWindowsTest, PickerReturnsTheKeyAndNameOrMinusOne) {
     std::string name = "unchanged";
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& w = static_cast<Tfrm_Torzsadat&>(dialog);
-        EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Ügyintéző"));
+        EXPECT_EQ(w.windowTitle(), U("Ügyintéző"));
         EXPECT_TRUE(w.aElfogad->isVisible());
         EXPECT_EQ(w.CurrentKey().AsInt(), 3);
         // Every clerk, by name.
@@ -121,13 +121,13 @@ TEST_F(CodeTableWindowsTest, AddEditAndDeleteThroughTheWindows) {
     w.Open();
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& e = Editor(dialog);
-        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Dokumentum típus"));
-        EXPECT_EQ(e.Label1->text(), QString::fromUtf8("Dokumentum típus"));
+        EXPECT_EQ(dialog.windowTitle(), U("Dokumentum típus"));
+        EXPECT_EQ(e.Label1->text(), U("Dokumentum típus"));
         EXPECT_EQ(e.KeyText->text(), "");
         ShowAndActivate(dialog);
         e.Edit1->setFocus();
         TypeText(e.Edit1, "kártyás számla");
-        EXPECT_EQ(e.Edit1->text(), QString::fromUtf8("Kártyás számla"));
+        EXPECT_EQ(e.Edit1->text(), U("Kártyás számla"));
         QTest::keyClick(e.Edit1, Qt::Key_Return, Qt::ControlModifier);  // Ctrl+Enter presses "OK"
         return dialog.result();
     });
@@ -140,8 +140,8 @@ TEST_F(CodeTableWindowsTest, AddEditAndDeleteThroughTheWindows) {
     DialogSeam::QueueAnswer([&id](QDialog& dialog) {
         auto& e = Editor(dialog);
         EXPECT_EQ(e.KeyText->text().toStdString(), id);
-        EXPECT_EQ(e.Edit1->text(), QString::fromUtf8("Kártyás számla"));
-        e.Edit1->setText(QString::fromUtf8("Bankkártyás számla"));
+        EXPECT_EQ(e.Edit1->text(), U("Kártyás számla"));
+        e.Edit1->setText(U("Bankkártyás számla"));
         QTest::mouseClick(e.OkButton(), Qt::LeftButton);
         return dialog.result();
     });
@@ -156,7 +156,7 @@ TEST_F(CodeTableWindowsTest, AddEditAndDeleteThroughTheWindows) {
     w.aTorol->trigger();
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM tipus WHERE tipus = " + id), "0");
     EXPECT_EQ(w.Model().rowCount(), 6);
-    EXPECT_EQ(DialogSeam::Records().back().caption, QString::fromUtf8("Megerősítés"));
+    EXPECT_EQ(DialogSeam::Records().back().caption, U("Megerősítés"));
 }
 
 TEST_F(CodeTableWindowsTest, RefusedSaveKeepsTheTypedName) {

@@ -34,8 +34,8 @@ TEST_F(StrCodeTableWindowsTest, ListsCodesSearchesBothColumnsAndSortsByTitle) {
     w.Open();
     EXPECT_EQ(w.QueryLines(), (SqlLines{"SELECT * FROM penznem", "WHERE (penznem <> '')", "ORDER BY penznem;"}));
     EXPECT_EQ(w.Model().rowCount(), 4) << "the empty code is never listed";
-    EXPECT_EQ(w.Model().headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("kód"));
-    EXPECT_EQ(w.Model().headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Pénznem"));
+    EXPECT_EQ(w.Model().headerData(0, Qt::Horizontal).toString(), U("kód"));
+    EXPECT_EQ(w.Model().headerData(1, Qt::Horizontal).toString(), U("Pénznem"));
     EXPECT_TRUE(w.Model().IsSortColumn(0));
 
     w.SearchEdit()->setText("eur");
@@ -68,30 +68,30 @@ TEST_F(StrCodeTableWindowsTest, DuplicateOrEmptyCodeIsRefusedWithTheValuesKept) 
     w.Open();
     DialogSeam::QueueAnswer([this](QDialog& dialog) {
         auto& e = Editor(dialog);
-        EXPECT_EQ(e.Label1->text(), QString::fromUtf8("Kód"));
-        EXPECT_EQ(e.Label2->text(), QString::fromUtf8("Pénznem"));
+        EXPECT_EQ(e.Label1->text(), U("Kód"));
+        EXPECT_EQ(e.Label2->text(), U("Pénznem"));
         ShowAndActivate(dialog);
         e.Edit1->setFocus();
         TypeText(e.Edit1, "EUR");
         e.Edit2->setFocus();
         TypeText(e.Edit2, "euró másodszor");
-        EXPECT_EQ(e.Edit2->text(), QString::fromUtf8("Euró másodszor"));
+        EXPECT_EQ(e.Edit2->text(), U("Euró másodszor"));
 
         DialogSeam::QueueButton(QMessageBox::Ok);
         QTest::mouseClick(e.OkButton(), Qt::LeftButton);
         EXPECT_TRUE(e.isVisible()) << "the editor stays open";
         EXPECT_EQ(e.Edit1->text(), "EUR");
-        EXPECT_EQ(e.Edit2->text(), QString::fromUtf8("Euró másodszor"));
+        EXPECT_EQ(e.Edit2->text(), U("Euró másodszor"));
         const DialogSeam::Record shown = DialogSeam::Records().back();
         EXPECT_EQ(shown.caption, "Hiba");
-        EXPECT_TRUE(shown.text.startsWith(QString::fromUtf8("Hibás adat megadás: "))) << shown.text.toStdString();
+        EXPECT_TRUE(shown.text.startsWith(U("Hibás adat megadás: "))) << shown.text.toStdString();
         EXPECT_NE(shown.text.indexOf("Duplicate entry"), -1) << shown.text.toStdString();
 
         e.Edit1->clear();
         DialogSeam::QueueButton(QMessageBox::Ok);
         QTest::mouseClick(e.OkButton(), Qt::LeftButton);
         EXPECT_TRUE(e.isVisible());
-        EXPECT_TRUE(DialogSeam::Records().back().text.startsWith(QString::fromUtf8("Hibás adat megadás: ")));
+        EXPECT_TRUE(DialogSeam::Records().back().text.startsWith(U("Hibás adat megadás: ")));
 
         e.Edit1->setText("GBP");
         QTest::keyClick(e.Edit2, Qt::Key_Return, Qt::ControlModifier);
@@ -150,7 +150,7 @@ TEST_F(StrCodeTableWindowsTest, CopyTakesTheLastClickedColumnOrTheSearchSelectio
     QTest::mouseClick(w.DBGrid1()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     EXPECT_EQ(w.CurrentKey().AsString(), "EUR");
     QTest::keyClick(w.DBGrid1(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(clipboard->text(), QString::fromUtf8("Euró"));
+    EXPECT_EQ(clipboard->text(), U("Euró"));
     QTest::keyClick(w.DBGrid1(), Qt::Key_Down);
     w.aMasol->trigger();
     EXPECT_EQ(clipboard->text(), "Magyar forint");

@@ -16,7 +16,8 @@
 #include "CodePage.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
-#include "DbHelpers.h"
+#include "DataSetOutput.h"
+#include "Lookups.h"
 #include "DialogSeam.h"
 #include "PaymentMethodRules.h"
 #include "ProgramFolders.h"
@@ -33,7 +34,6 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const QString kNoRight = U("Nincs jogosultság a művelethez.");
 const QString kNoNavCode = U("NAV online mód nincs beállítva.");

@@ -12,7 +12,7 @@
 
 #include "AppState.h"
 #include "CodePage.h"
-#include "DbHelpers.h"
+#include "SharedConnection.h"
 #include "DialogSeam.h"
 #include "RegisterCommands.h"
 #include "../RegisterDbFixture.h"
@@ -92,7 +92,7 @@ TEST_F(RegisterCommandsTest, StepRecordsStatusAndLogRowWithQuotedComment) {
     AppState.alairhat = true;
     On(90001);
     view_->StatusCommentCheck()->setChecked(true);
-    DialogSeam::QueueInput(QString::fromUtf8("jóváhagyva, 'sürgős'"));
+    DialogSeam::QueueInput(U("jóváhagyva, 'sürgős'"));
     view_->aStatusz2->trigger();
 
     EXPECT_EQ(Status(90001), 2);
@@ -170,7 +170,7 @@ TEST_F(RegisterCommandsTest, DeleteMarksEntryAndWritesOneLogRow) {
 TEST_F(RegisterCommandsTest, WarningIsSetThenCleared) {
     On(90003);
     DialogSeam::QueueAnswer([](QDialog&) { return int(QDialog::Accepted); });  // today's date
-    DialogSeam::QueueInput(QString::fromUtf8("Hívd fel: O'Brien"));
+    DialogSeam::QueueInput(U("Hívd fel: O'Brien"));
     commands_->aFigyelmeztet->trigger();
     EXPECT_EQ(Scalar("SELECT CONCAT(dat_figy = CURDATE(), '|', figy_szoveg) FROM iktato WHERE iktato=90003"),
               "1|Hívd fel: O'Brien");
@@ -187,7 +187,7 @@ TEST_F(RegisterCommandsTest, WarningIsSetThenCleared) {
 // text with the letters latin2 keeps elsewhere reads back whole.
 TEST_F(RegisterCommandsTest, WarningTextIsLimitedToItsColumnAndKeptWhole) {
     On(90003);
-    QString full = QString::fromUtf8("Škoda: hívd fel, šťavnaté ž ő ű. ");
+    QString full = U("Škoda: hívd fel, šťavnaté ž ő ű. ");
     while (full.size() < 100) full += full;
     full.truncate(100);
     DialogSeam::QueueAnswer([](QDialog&) { return int(QDialog::Accepted); });  // today's date

@@ -22,6 +22,7 @@
 #include "Tfrm_InpStr.h"
 #include "Tfrm_Radio.h"
 #include "UiDate.h"
+#include "UiText.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST_F(InputDialogsTest, InputNumberTypedKeysAndTheWholeNumberRule) {
             const auto& shown = DialogSeam::Records();
             ASSERT_GE(shown.size(), 2u);
             EXPECT_EQ(shown[shown.size() - 2].text,
-                      QString::fromUtf8("Ehhez a mértékegységhez csak egész szám adható."));
+                      U("Ehhez a mértékegységhez csak egész szám adható."));
         }
         DialogSeam::Reset();
     }
@@ -104,8 +105,8 @@ TEST_F(InputDialogsTest, InputNumberShowsCaptionAndPrompt) {
     DialogSeam::QueueCancel();
     EXPECT_FALSE(InputNumber(Utf8ToCp1250("Összevonás"), Utf8ToCp1250("Add meg a hozzáadandó tétel számát"), value));
     ASSERT_EQ(DialogSeam::Records().size(), 1u);
-    EXPECT_EQ(DialogSeam::Records()[0].caption, QString::fromUtf8("Összevonás"));
-    EXPECT_EQ(DialogSeam::Records()[0].text, QString::fromUtf8("Add meg a hozzáadandó tétel számát"));
+    EXPECT_EQ(DialogSeam::Records()[0].caption, U("Összevonás"));
+    EXPECT_EQ(DialogSeam::Records()[0].text, U("Add meg a hozzáadandó tétel számát"));
     EXPECT_EQ(value, 0);
 }
 
@@ -115,7 +116,7 @@ TEST_F(InputDialogsTest, InputTextUpperCaseModeAndLengthLimit) {
         auto& window = static_cast<Tfrm_InpStr&>(dialog);
         EXPECT_EQ(window.Edit1->text(), "X");
         window.Edit1->clear();
-        TypeText(window.Edit1, QString::fromUtf8("abc őű"));
+        TypeText(window.Edit1, U("abc őű"));
         return ClickOk(dialog);
     });
     EXPECT_TRUE(InputText("Megjegyzés", "Add meg!", value, -1, false));
@@ -153,8 +154,8 @@ TEST_F(InputDialogsTest, InputDateKeepsItsTitleUnlessGivenOne) {
     EXPECT_FALSE(InputDate(date, Utf8ToCp1250("Figyelmeztetés")));
     EXPECT_EQ(DateToIso(date), "2024-04-01");
     ASSERT_EQ(DialogSeam::Records().size(), 2u);
-    EXPECT_EQ(DialogSeam::Records()[0].caption, QString::fromUtf8("Dátum megadása"));
-    EXPECT_EQ(DialogSeam::Records()[1].caption, QString::fromUtf8("Figyelmeztetés"));
+    EXPECT_EQ(DialogSeam::Records()[0].caption, U("Dátum megadása"));
+    EXPECT_EQ(DialogSeam::Records()[1].caption, U("Figyelmeztetés"));
 }
 
 TEST_F(InputDialogsTest, InputPeriodPresetsUseTheClock) {
@@ -185,7 +186,7 @@ TEST_F(InputDialogsTest, InputPeriodPresetsUseTheClock) {
         }
     }
     ASSERT_FALSE(DialogSeam::Records().empty());
-    EXPECT_EQ(DialogSeam::Records()[0].caption, QString::fromUtf8("Időszak megadása"));
+    EXPECT_EQ(DialogSeam::Records()[0].caption, U("Időszak megadása"));
 
     TDateTime start = EncodeDate(2024, 1, 2), end = EncodeDate(2024, 1, 3);
     DialogSeam::QueueAnswer([](QDialog& dialog) {
@@ -231,7 +232,7 @@ TEST_F(InputDialogsTest, ChooseOptionShortWindowChoiceAndCancel) {
         EXPECT_EQ(window.Selected(), 0);
         shortHeight = window.height();
         radios[1]->click();
-        EXPECT_EQ(radios[1]->text(), QString::fromUtf8("Kimenő"));
+        EXPECT_EQ(radios[1]->text(), U("Kimenő"));
         return ClickOk(dialog);
     });
     EXPECT_EQ(ChooseOption(0, Utf8ToCp1250("Bejövő;Kimenő"), Utf8ToCp1250("Irány")), 1);

@@ -10,6 +10,7 @@
 #include "EmySQLDatabaseError.h"
 #include "GridColumn.h"
 #include "TmySQLQuery.h"
+#include "UiText.h"
 
 namespace {
 
@@ -56,13 +57,13 @@ TEST_F(DataSetModelTest, FollowsOpenRefreshSortFilterAndClose) {
     // A client-side sort or filter gives no event: the window resets.
     query_.SetSortFieldNames("szin_nev");
     model_.Reset();
-    EXPECT_EQ(Cell(0, 0), QString::fromUtf8("Fehér"));
-    EXPECT_EQ(Cell(2, 0), QString::fromUtf8("Lila"));
+    EXPECT_EQ(Cell(0, 0), U("Fehér"));
+    EXPECT_EQ(Cell(2, 0), U("Lila"));
     query_.SetFilter("ar > 10");
     query_.SetFiltered(true);
     model_.Reset();
     EXPECT_EQ(model_.rowCount(), 2);
-    EXPECT_EQ(Cell(0, 0), QString::fromUtf8("Kék"));
+    EXPECT_EQ(Cell(0, 0), U("Kék"));
 
     // A sort keeping the rows' number scrolls: the view repaints by itself.
     QSignalSpy repainted(&model_, &QAbstractItemModel::dataChanged);
@@ -100,8 +101,8 @@ TEST_F(DataSetModelTest, CellTextsTitlesAndAlignment) {
     model_.FormatsChanged();
     EXPECT_EQ(Cell(0, 1), "1234567,891");
 
-    EXPECT_EQ(model_.headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Szín"));
-    EXPECT_EQ(model_.headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Ár"));
+    EXPECT_EQ(model_.headerData(0, Qt::Horizontal).toString(), U("Szín"));
+    EXPECT_EQ(model_.headerData(1, Qt::Horizontal).toString(), U("Ár"));
     const auto alignment = [this](int column) {
         return model_.data(model_.index(0, column), Qt::TextAlignmentRole).toInt();
     };

@@ -18,6 +18,7 @@
 #include "IniFile.h"
 #include "ProgramFolders.h"
 #include "ScratchDir.h"
+#include "UiText.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Editor {
     QDateEdit* date = new QDateEdit(&dialog);
     QPlainTextEdit* memo = new QPlainTextEdit(&dialog);
     QPushButton* ok = new QPushButton("OK", &dialog);
-    QPushButton* cancel = new QPushButton(QString::fromUtf8("Mégsem"), &dialog);
+    QPushButton* cancel = new QPushButton(U("Mégsem"), &dialog);
     int okClicks = 0;
 
     explicit Editor(DialogBehaviour::Options options = {}) {
@@ -108,7 +109,7 @@ TEST_F(DialogBehaviourTest, EnterPressesTheFocusedButtonNeverTheDefaultOne) {
             options.EnterMovesFocus = enterMovesFocus;
             Editor e(options);
             e.cancel->setAutoDefault(false);
-            auto* extra = new QPushButton(QString::fromUtf8("Új jelszó"), &e.dialog);
+            auto* extra = new QPushButton(U("Új jelszó"), &e.dialog);
             extra->setAutoDefault(false);
             auto* picker = new QToolButton(&e.dialog);
             picker->setFocusPolicy(Qt::StrongFocus);

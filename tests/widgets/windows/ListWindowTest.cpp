@@ -9,7 +9,7 @@
 #include "ColourTable.h"
 #include "DataGrid.h"
 #include "DataSetModel.h"
-#include "DbHelpers.h"
+#include "DataSetOutput.h"
 #include "DialogSeam.h"
 #include "IniFile.h"
 #include "ListWindow.h"
@@ -25,7 +25,7 @@ class ColourList : public ListWindow {
 public:
     explicit ColourList(TmySQLDatabase& database) : ListWindow(database), database_(database) {
         setObjectName("frm_TesztSzin");
-        setWindowTitle(QString::fromUtf8("Színek"));
+        setWindowTitle(U("Színek"));
         SetTitle(Utf8ToCp1250("Színek"));
         SetColumns({{"szin_nev", Utf8ToCp1250("Szín"), 70},
                     {"ar", Utf8ToCp1250("Ár"), 30, 0, ColumnAlignment::Right}},
@@ -118,7 +118,7 @@ TEST_F(ListWindowTest, SearchNarrowsByLikeOverTheColumnsAndPositions) {
     ColourList words(*db_);
     words.SetSearchMode(ListWindow::SearchMode::Words);
     words.Open();
-    words.SearchEdit()->setText(QString::fromUtf8("sárga ősz"));
+    words.SearchEdit()->setText(U("sárga ősz"));
     EXPECT_EQ(words.CurrentCondition(),
               Utf8ToCp1250("(szin > 0) AND (((szin_nev LIKE '%sárga%') OR (megjegyzes LIKE '%sárga%')) AND "
                            "((szin_nev LIKE '%ősz%') OR (megjegyzes LIKE '%ősz%')))"));
@@ -137,7 +137,7 @@ TEST_F(ListWindowTest, TitleClickSortsMarksTheColumnAndKeepsTheRow) {
     EXPECT_TRUE(w.Model().IsSortColumn(1));
     EXPECT_FALSE(w.Model().IsSortColumn(0));
     EXPECT_EQ(w.Model().data(w.Model().index(0, 1), Qt::BackgroundRole).value<QColor>(), SortColumnColor);
-    EXPECT_EQ(w.SortOrderText(), QString::fromUtf8("Sorrend: Ár"));
+    EXPECT_EQ(w.SortOrderText(), U("Sorrend: Ár"));
     EXPECT_EQ(w.CurrentKey().AsInt(), 2);
     EXPECT_TRUE(w.Model().FieldValue(0, "ar").IsNull());  // NULL first, ascending
 
@@ -232,8 +232,8 @@ TEST_F(ListWindowTest, CtrlDelAsksBeforeDeleting) {
 
     const auto& shown = DialogSeam::Records();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].caption, QString::fromUtf8("Megerősítés"));
-    EXPECT_EQ(shown[0].text, QString::fromUtf8("Valóban töröljem a sort?"));
+    EXPECT_EQ(shown[0].caption, U("Megerősítés"));
+    EXPECT_EQ(shown[0].text, U("Valóban töröljem a sort?"));
     w.reject();
 }
 
@@ -248,7 +248,7 @@ TEST_F(ListWindowTest, MaintenanceNeedsTheRight) {
     ASSERT_EQ(shown.size(), 3u);
     for (const auto& r : shown) {
         EXPECT_EQ(r.caption, "Hiba");
-        EXPECT_EQ(r.text, QString::fromUtf8("Nincs jogosultság a művelethez."));
+        EXPECT_EQ(r.text, U("Nincs jogosultság a művelethez."));
     }
 }
 
@@ -289,13 +289,13 @@ TEST_F(ListWindowTest, TypingOnTheGridStartsASearch) {
     EXPECT_EQ(w.SearchEdit()->text(), "k");
     EXPECT_EQ(w.SearchEdit()->cursorPosition(), 1);
     Type(w.SearchEdit(), "é");
-    EXPECT_EQ(w.SearchEdit()->text(), QString::fromUtf8("ké"));
+    EXPECT_EQ(w.SearchEdit()->text(), U("ké"));
     EXPECT_EQ(w.Model().rowCount(), 2);
 
     QTest::keyClick(w.SearchEdit(), Qt::Key_Down);
     EXPECT_TRUE(w.DBGrid1()->hasFocus());
     Type(w.DBGrid1(), "ő");
-    EXPECT_EQ(w.SearchEdit()->text(), QString::fromUtf8("ő"));
+    EXPECT_EQ(w.SearchEdit()->text(), U("ő"));
     EXPECT_NE(w.CurrentCondition().find(Utf8ToCp1250("'%ő%'")), std::string::npos);
 
     // Other characters stay on the grid.
