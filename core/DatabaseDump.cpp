@@ -9,6 +9,7 @@
 #include "CodePage.h"
 #include "TField.h"
 #include "TmySQLDatabase.h"
+#include "TmySQLStatementBuilder.h"
 #include "TmySQLTable.h"
 
 namespace {
@@ -46,34 +47,8 @@ std::string FileError(const std::string& fileName, const char* what) {
     return Utf8ToCp1250("A(z) ") + fileName + Utf8ToCp1250(what);
 }
 
-// Text in single quotes as the server reads it back byte for byte: quotes
-// doubled, backslash, CR, LF, NUL and Ctrl+Z escaped (the plain client refuses
-// a raw NUL and stops at Ctrl+Z on some systems).
-void AppendQuoted(std::string& out, const std::string& text) {
-    out += '\'';
-    for (char c : text) {
-        switch (c) {
-            case '\'': out += "''"; break;
-            case '\\': out += "\\\\"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\0': out += "\\0"; break;
-            case '\x1a': out += "\\Z"; break;
-            default: out += c;
-        }
-    }
-    out += '\'';
-}
+void AppendQuoted(std::string& out, const std::string& text) { out += SqlScriptQuote(text); }
 
-void AppendHex(std::string& out, const std::string& bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    out += "X'";
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    out += '\'';
-}
 
 template <typename Number>
 void AppendNumber(std::string& out, Number value) {
@@ -138,7 +113,7 @@ void AppendValue(std::string& out, const TmySQLField& field, const Variant& valu
     switch (field.DataType) {
         case TFieldType::ftString:
         case TFieldType::ftMemo: AppendQuoted(out, value.AsString()); break;
-        case TFieldType::ftBlob: AppendHex(out, value.AsString()); break;
+        case TFieldType::ftBlob: out += TmySQLStatementBuilder::BinaryLiteral(value.AsString()); break;
         case TFieldType::ftSmallint:
         case TFieldType::ftInteger:
         case TFieldType::ftWord:
@@ -254,4 +229,20 @@ void DumpDatabase(TmySQLTable& table, const std::string& fileName, const DumpPro
     if (progress) progress(0, count);
     std::FILE* raw = file.release();
     if (std::fclose(raw) != 0) throw std::runtime_error(FileError(fileName, " fájl nem írható."));
+}
+
+std::string SqlScriptQuote(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        switch (c) {
+            case '\'': out += "''"; break;
+            case '\\': out += "\\\\"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\0': out += "\\0"; break;
+            case '\x1a': out += "\\Z"; break;
+            default: out += c;
+        }
+    }
+    return out + "'";
 }

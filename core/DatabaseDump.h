@@ -31,3 +31,8 @@ void DumpDatabase(TmySQLTable& table, const std::string& fileName, const DumpPro
 // The INSERT IGNORE statements of table name, lines joined with CR LF and no
 // final line end; "" for an empty table. table is closed before and after.
 std::string DumpTableInserts(TmySQLTable& table, const std::string& name);
+
+// Text as a literal of a script file that the plain client loads: in single
+// quotes, quotes doubled, backslash, CR, LF, NUL and Ctrl+Z escaped (the
+// client refuses a raw NUL and some systems stop reading at Ctrl+Z).
+std::string SqlScriptQuote(const std::string& text);
