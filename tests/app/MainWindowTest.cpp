@@ -37,6 +37,7 @@
 #include "TmySQLDatabase.h"
 #include "WheelToArrowFilter.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -303,9 +304,7 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
 TEST_F(MainWindow, MenusOpenFromTheKeyboard) {
     Tfrm_Main window;
     ASSERT_FALSE(window.Stopping());
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_NO_FATAL_FAILURE(ShowAndActivate(window));
     const QList<QAction*> menus = window.menuBar()->actions();
     const struct {
         Qt::Key key;

@@ -31,6 +31,7 @@
 #include "Tfrm_Idoszak.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -74,8 +75,7 @@ protected:
     }
     // Types text into the search box as key events and lets the search run.
     void Type(QWidget* target, const QString& text) {
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        TypeText(target, text);
         Settle();
     }
     static void Settle() {

@@ -1,22 +1,15 @@
 #pragma once
-// A scratch folder for one test, removed afterwards. Paths are UTF-8 here,
-// which the program texts (Windows-1250) are converted to where needed.
-#include <stdlib.h>
-
+// A scratch folder for one test (the support library's ScratchDir) with the
+// attachment tests' two file helpers. Paths are UTF-8 here, which the program
+// texts (Windows-1250) are converted to where needed.
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "ScratchDir.h"
+
 class TestFolder {
 public:
-    TestFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-att-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TestFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path Write(const std::string& name, const std::string& content) const {
         const std::filesystem::path p = path_ / name;
@@ -30,5 +23,6 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
+    ScratchDir scratch_;
+    std::filesystem::path path_{scratch_.Path()};
 };

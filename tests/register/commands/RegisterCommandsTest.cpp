@@ -20,6 +20,7 @@
 #include "TestServer.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -195,8 +196,7 @@ TEST_F(RegisterCommandsTest, WarningTextIsLimitedToItsColumnAndKeptWhole) {
         auto* edit = dialog.findChild<QLineEdit*>();
         EXPECT_EQ(edit->maxLength(), 100);
         // One more character than the column holds, typed as a person does.
-        for (const QChar ch : full + QStringLiteral("x"))
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        TypeText(edit, full + QStringLiteral("x"));
         EXPECT_EQ(edit->text(), full);
         dialog.accept();
         return dialog.result();

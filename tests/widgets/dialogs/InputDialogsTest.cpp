@@ -23,6 +23,7 @@
 #include "Tfrm_Radio.h"
 #include "UiDate.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -36,18 +37,8 @@ protected:
     }
 };
 
-// Non-ASCII characters cannot go through QTest::keyClicks.
-void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
 // Shows the dialog the seam hands over, so that focus and keys work.
-void ShowActive(QDialog& dialog) {
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-}
+void ShowActive(QDialog& dialog) { ShowAndActivate(dialog); }
 
 int ClickOk(QDialog& dialog) {
     dialog.findChild<QPushButton*>("OKBtn")->click();

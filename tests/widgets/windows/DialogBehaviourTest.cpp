@@ -19,6 +19,7 @@
 #include "ProgramFolders.h"
 #include "ScratchDir.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -49,11 +50,7 @@ struct Editor {
         QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
         DialogBehaviour::Install(&dialog, std::move(options));
     }
-    void ShowActive() {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
+    void ShowActive() { ShowAndActivate(dialog); }
 };
 
 class DialogBehaviourTest : public ::testing::Test {

@@ -17,6 +17,7 @@
 #include "ScratchDir.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
+#include "WidgetInput.h"
 
 namespace {
 
@@ -71,15 +72,8 @@ protected:
         ColourTableTest::TearDown();
     }
 
-    static void ShowActive(QWidget& window) {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-    static void Type(QWidget* widget, const char* utf8) {
-        for (const QChar ch : QString::fromUtf8(utf8))
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
+    static void ShowActive(QWidget& window) { ShowAndActivate(window); }
+    static void Type(QWidget* widget, const char* utf8) { TypeText(widget, utf8); }
     static std::string Name(ListWindow& w) { return w.Tbl().FieldByName("szin_nev").AsString(); }
 
     ScratchDir scratch_;
