@@ -16,7 +16,8 @@ void LetWindowRepaint() { QApplication::processEvents(QEventLoop::ExcludeUserInp
 
 }  // namespace
 
-Tfrm_Ftp::Tfrm_Ftp(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), bar_(new QProgressBar(this)) {
+Tfrm_Ftp::Tfrm_Ftp(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), bar_(new QProgressBar(this)) {
     setObjectName(QStringLiteral("frm_Ftp"));
     setWindowTitle(QStringLiteral("FTP kommunikáció"));
     bar_->setObjectName(QStringLiteral("ProgressBar1"));

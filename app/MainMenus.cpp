@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // "A" with a small plus or minus: the font size commands.
 QIcon FontSizeIcon(bool larger) {
     QPixmap pixmap(16, 16);

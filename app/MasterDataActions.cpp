@@ -14,8 +14,7 @@
 
 namespace {
 
-QAction* MakeAction(QWidget* owner, const char* name, const char* caption,
-                    std::function<void()> command) {
+QAction* MakeAction(QWidget* owner, const char* name, const char* caption, std::function<void()> command) {
     auto* action = new QAction(QString::fromUtf8(caption), owner);
     action->setObjectName(QLatin1String(name));
     action->setStatusTip(action->text());
@@ -37,12 +36,9 @@ MasterDataActions CreateMasterDataActions(QWidget* owner) {
     MasterDataActions a;
     a.aCsoport = MakeAction(owner, "aCsoport", "Csoportok", BrowseCode(owner, "csoport", "Csoport"));
     a.aProjekt = MakeAction(owner, "aProjekt", "Pojektek", BrowseCode(owner, "projekt", "Projekt"));
-    a.aMunkaszam =
-        MakeAction(owner, "aMunkaszam", "Munkaszámok", BrowseCode(owner, "munkaszam", "Munkaszám"));
-    a.aUgyintezo =
-        MakeAction(owner, "aUgyintezo", "Ügyintézők", BrowseCode(owner, "ugyintezo", "Ügyintéző"));
-    a.aTipus = MakeAction(owner, "aTipus", "Dokumentum típusok",
-                          BrowseCode(owner, "tipus", "Dokumentum típus"));
+    a.aMunkaszam = MakeAction(owner, "aMunkaszam", "Munkaszámok", BrowseCode(owner, "munkaszam", "Munkaszám"));
+    a.aUgyintezo = MakeAction(owner, "aUgyintezo", "Ügyintézők", BrowseCode(owner, "ugyintezo", "Ügyintéző"));
+    a.aTipus = MakeAction(owner, "aTipus", "Dokumentum típusok", BrowseCode(owner, "tipus", "Dokumentum típus"));
     a.aUgyfel = MakeAction(owner, "aUgyfel", "Ügyfelek", [owner] {
         std::string name;
         PickClient(-1, false, name, Utf8ToCp1250("Ügyfél választás"), owner);

@@ -15,8 +15,8 @@ bool ChooseStartUpConnection() {
     AppState.ConnectionString.clear();
     const StartupConnections& entries = config.Connections;
     if (entries.ConnectionStrings.empty()) return true;
-    const int chosen = ChooseDatabase(entries.Labels, entries.ConnectionStrings,
-                                      Utf8ToCp1250("Velmora.Sz adatbázis választás"));
+    const int chosen =
+        ChooseDatabase(entries.Labels, entries.ConnectionStrings, Utf8ToCp1250("Velmora.Sz adatbázis választás"));
     if (chosen < 0) return false;
     AppState.ConnectionString = entries.ConnectionStrings[static_cast<size_t>(chosen)];
     return true;

@@ -68,8 +68,10 @@ int Tfrm_AdatbazisValaszt::SelectedIndex() const { return list_->currentRow(); }
 bool Tfrm_AdatbazisValaszt::TestEntry(int index) {
     if (index < 0 || index >= static_cast<int>(connectionStrings_.size())) return false;
     const ConnectionProbeResult result = ProbeConnection(Db1, connectionStrings_[static_cast<size_t>(index)]);
-    if (result.kind == ConnectionProbeResult::ConnectFailed) ShowError(Utf8ToCp1250("Hiba: ") + result.message, this);
-    else if (result.kind == ConnectionProbeResult::BadPort) ShowError(result.message, this);
+    if (result.kind == ConnectionProbeResult::ConnectFailed)
+        ShowError(Utf8ToCp1250("Hiba: ") + result.message, this);
+    else if (result.kind == ConnectionProbeResult::BadPort)
+        ShowError(result.message, this);
     return result.ok();
 }
 

@@ -12,24 +12,24 @@
 #include <filesystem>
 
 #include "AppColors.h"
-#include "AttachmentFtp.h"
 #include "AppState.h"
+#include "AttachmentFtp.h"
 #include "CodePage.h"
 #include "CommandRunner.h"
 #include "ConnectionSetup.h"
 #include "ConnectionString.h"
 #include "DataSetOutput.h"
 #include "ErrorLeadLine.h"
-#include "FtpTransfer.h"
 #include "FormPosition.h"
+#include "FtpTransfer.h"
 #include "IniFile.h"
 #include "Lookups.h"
 #include "MainMenus.h"
 #include "MessageBoxes.h"
 #include "PathText.h"
 #include "ProgramFolders.h"
-#include "RegisterView.h"
 #include "RegisterNumberKey.h"
+#include "RegisterView.h"
 #include "SchemaVersion.h"
 #include "SettingsRow.h"
 #include "SharedConnection.h"
@@ -37,14 +37,13 @@
 #include "StartUpConnection.h"
 #include "SubjectList.h"
 #include "TDateTime.h"
-#include "TmySQLTable.h"
 #include "Tfrm_Logo.h"
+#include "TmySQLTable.h"
 #include "UiText.h"
 #include "WheelToArrowFilter.h"
 #include "WorkstationState.h"
 
 namespace {
-
 
 constexpr int kMinFontSize = 8;
 constexpr int kMaxFontSize = 10;
@@ -296,8 +295,8 @@ void Tfrm_Main::FormShow() {
     } else {
         // Bounds from another desk (a docking station, a damaged file) would
         // open the window where nobody sees it.
-        setGeometry(
-            GeometryOnScreen(this, QRect(AppState.MainLeft, AppState.MainTop, AppState.MainWidth, AppState.MainHeight)));
+        setGeometry(GeometryOnScreen(
+            this, QRect(AppState.MainLeft, AppState.MainTop, AppState.MainWidth, AppState.MainHeight)));
     }
     register_->SearchBox()->setFocus();
     ApplyFontSize();

@@ -36,8 +36,8 @@ BenchResult Bare(const BenchConnection& c, const char* sql, int repetitions) {
     BenchResult r;
     MYSQL* h = mysql_init(nullptr);
     const unsigned long flags = CLIENT_MULTI_STATEMENTS | CLIENT_MULTI_RESULTS | (c.compress ? CLIENT_COMPRESS : 0);
-    if (!mysql_real_connect(h, c.host.c_str(), c.user.c_str(), c.password.c_str(), c.database.c_str(), c.port,
-                            nullptr, flags))
+    if (!mysql_real_connect(h, c.host.c_str(), c.user.c_str(), c.password.c_str(), c.database.c_str(), c.port, nullptr,
+                            flags))
         throw std::runtime_error(mysql_error(h));
     mysql_query(h, "SET NAMES 'latin2' COLLATE 'latin2_hungarian_ci'");
     r.baselineKb = ReadStatusKb("VmRSS:");
@@ -86,9 +86,9 @@ void TimeSearchAndSort(TmySQLDataSet& ds, BenchResult& r) {
     ds.First();
     auto start = Clock::now();
     const bool found = ds.Locate("szamlaszam", Variant(target), TLocateOptions{true, true});
-    r.extraMs.emplace_back("Locate(szamlaszam, partial, case-insensitive) at row " +
-                               std::to_string(found ? ds.RowNumber() : -1),
-                           MsSince(start));
+    r.extraMs.emplace_back(
+        "Locate(szamlaszam, partial, case-insensitive) at row " + std::to_string(found ? ds.RowNumber() : -1),
+        MsSince(start));
     for (const char* sort : {"ugyfel_nev", "datum DESC, iktato", "szamlaertek"}) {
         if (!ds.HasField(std::string(sort).substr(0, std::string(sort).find(' ')))) continue;
         start = Clock::now();

@@ -7,9 +7,9 @@
 #include "BenchConnection.h"
 
 struct BenchResult {
-    std::vector<double> openMs;   // one per repetition
-    long baselineKb = 0;          // VmRSS before the first reading
-    long peakKb = 0;              // VmHWM after the last
+    std::vector<double> openMs;  // one per repetition
+    long baselineKb = 0;         // VmRSS before the first reading
+    long peakKb = 0;             // VmHWM after the last
     long rows = 0;
     std::vector<std::pair<std::string, double>> extraMs;  // Locate, sort
 };

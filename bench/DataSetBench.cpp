@@ -9,6 +9,8 @@
 //
 // CLIENT_CNF is the client.cnf of scripts/mariadb-local.sh. Missing register
 // databases (velmora_bench_<size>) are built with scripts/load-large-data.sh.
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -19,8 +21,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "BenchVariants.h"
 
@@ -78,9 +78,12 @@ Measured Parse(const std::string& out) {
         std::istringstream l(line);
         std::string key;
         l >> key;
-        if (key == "rows") l >> m.rows;
-        else if (key == "baseline") l >> baseline;
-        else if (key == "peak") l >> peak;
+        if (key == "rows")
+            l >> m.rows;
+        else if (key == "baseline")
+            l >> baseline;
+        else if (key == "peak")
+            l >> peak;
         else if (key == "open") {
             double v = 0;
             l >> v;
@@ -93,8 +96,8 @@ Measured Parse(const std::string& out) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.2f ms", ms);
             m.extras.push_back(label.substr(label.find_first_not_of(' ')) + ": " + buf);
-        }
-        else if (key == "error") m.error = line.substr(6);
+        } else if (key == "error")
+            m.error = line.substr(6);
     }
     m.medianMs = Median(opens);
     m.peakMb = static_cast<double>(peak - baseline) / 1024.0;
@@ -143,8 +146,8 @@ int main(int argc, char** argv) {
         }
         const int n = reps > 0 ? reps : (size >= 1000000 ? 3 : 5);
         std::cout << "\n== " << size << " register entries, " << n << " repetitions, medians ==\n";
-        std::printf("%-11s %-8s %9s %11s %8s %13s %8s\n", "variant", "compress", "rows", "open ms", "ratio",
-                    "peak MB", "ratio");
+        std::printf("%-11s %-8s %9s %11s %8s %13s %8s\n", "variant", "compress", "rows", "open ms", "ratio", "peak MB",
+                    "ratio");
         for (int compress : {0, 1}) {
             // One fresh process per variant and repetition, the variants taking
             // turns, so that a busy moment of the machine does not fall on one
@@ -152,8 +155,8 @@ int main(int argc, char** argv) {
             std::map<std::string, std::vector<Measured>> runs;
             for (int rep = 0; rep < n; ++rep)
                 for (const auto& v : variants) {
-                    const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe --child " + v + " '" +
-                                            cnf + "' " + db + " " + std::to_string(compress) + " 1 " +
+                    const std::string cmd = "/proc/" + std::to_string(getpid()) + "/exe --child " + v + " '" + cnf +
+                                            "' " + db + " " + std::to_string(compress) + " 1 " +
                                             (rep + 1 == n && compress == 0 ? "1" : "0");
                     runs[v].push_back(Parse(Run(cmd)));
                 }
@@ -176,8 +179,8 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 const Measured& bare = results[v == "table" || v == "bare-table" ? "bare-table" : "bare-view"];
-                std::printf("%-11s %-8s %9ld %11.1f %7.2fx %13.1f %7.2fx\n", v.c_str(), compress ? "yes" : "no",
-                            m.rows, m.medianMs, bare.medianMs > 0 ? m.medianMs / bare.medianMs : 0, m.peakMb,
+                std::printf("%-11s %-8s %9ld %11.1f %7.2fx %13.1f %7.2fx\n", v.c_str(), compress ? "yes" : "no", m.rows,
+                            m.medianMs, bare.medianMs > 0 ? m.medianMs / bare.medianMs : 0, m.peakMb,
                             bare.peakMb > 0 ? m.peakMb / bare.peakMb : 0);
             }
             if (compress == 0)

@@ -95,16 +95,19 @@ int Main(int argc, char** argv) {
     s.cnf = argv[1];
     for (int i = 2; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--size") s.size = std::atoi(argv[i + 1]);
-        else if (option == "--reps") s.reps = std::max(1, std::atoi(argv[i + 1]));
-        else if (option == "--database") s.database = argv[i + 1];
+        if (option == "--size")
+            s.size = std::atoi(argv[i + 1]);
+        else if (option == "--reps")
+            s.reps = std::max(1, std::atoi(argv[i + 1]));
+        else if (option == "--database")
+            s.database = argv[i + 1];
     }
     if (s.database.empty()) s.database = "velmora_bench_" + std::to_string(s.size);
     const BenchConnection server = ReadClientCnf(s.cnf, "");
     if (!DatabaseExists(s)) {
         std::cout << "building " << s.database << " (" << s.size << " entries)..." << std::endl;
-        const std::string cmd = std::string(VELMORA_SOURCE_DIR) + "/scripts/load-large-data.sh " + Quote(s.cnf) +
-                                " " + Quote(s.database) + " " + std::to_string(s.size);
+        const std::string cmd = std::string(VELMORA_SOURCE_DIR) + "/scripts/load-large-data.sh " + Quote(s.cnf) + " " +
+                                Quote(s.database) + " " + std::to_string(s.size);
         if (std::system(cmd.c_str()) != 0) throw std::runtime_error("load-large-data.sh failed");
     }
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "velmora_dumpbench";
@@ -119,9 +122,10 @@ int Main(int argc, char** argv) {
             client.push_back(ClientDump(s, compress, theirs));
         }
         const double p = Median(program), c = Median(client);
-        std::printf("%-14s DumpDatabase %8.1f (%7.1f MB)   mariadb-dump --no-create-info %8.1f (%7.1f MB)   ratio %.2f\n",
-                    compress ? "compressed" : "uncompressed", p, std::filesystem::file_size(ours) / 1e6, c,
-                    std::filesystem::file_size(theirs) / 1e6, p / c);
+        std::printf(
+            "%-14s DumpDatabase %8.1f (%7.1f MB)   mariadb-dump --no-create-info %8.1f (%7.1f MB)   ratio %.2f\n",
+            compress ? "compressed" : "uncompressed", p, std::filesystem::file_size(ours) / 1e6, c,
+            std::filesystem::file_size(theirs) / 1e6, p / c);
     }
     std::filesystem::remove_all(dir);
     return 0;

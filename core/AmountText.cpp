@@ -89,8 +89,8 @@ AmountReading ParseAmount(const std::string& text) {
         // With a decimal comma every dot and blank groups thousands.
         const size_t comma = body.find(',');
         fraction = body.substr(comma + 1);
-        read = AllDigits(fraction) &&
-               JoinGroups(body.substr(0, comma), [](char c) { return IsBlank(c) || c == '.'; }, whole);
+        read = AllDigits(fraction) && JoinGroups(
+                                          body.substr(0, comma), [](char c) { return IsBlank(c) || c == '.'; }, whole);
     } else if (dots == 1) {
         const size_t dot = body.find('.');
         fraction = body.substr(dot + 1);
@@ -101,7 +101,8 @@ AmountReading ParseAmount(const std::string& text) {
         read = AllDigits(fraction) && JoinGroups(body.substr(0, dot), IsBlank, whole);
     } else if (dots > 1) {
         // Several dots can only group thousands ("1.234.567").
-        read = JoinGroups(body, [](char c) { return c == '.'; }, whole);
+        read = JoinGroups(
+            body, [](char c) { return c == '.'; }, whole);
     } else {
         read = JoinGroups(body, IsBlank, whole);
     }

@@ -6,28 +6,28 @@
 #include <string>
 
 struct TBeall {
-    std::string FormatFt;                       // display format of money amounts
-    std::string FormatDb;                       // display format of quantities
-    std::string ColumnFlags;                  // Mezok, 17 characters, carried over
-    std::string LangFile;                     // carried over
-    int DefaultGroup = 0;                     // alapcsoport
-    int DefaultType = 0;                      // alaptipus
-    std::string DefaultCurrency;              // alappenznem
-    std::string LastUser;                     // offered at the next sign-in
-    bool StatusWorkflow = false;              // vanstatusz = "I"
+    std::string FormatFt;         // display format of money amounts
+    std::string FormatDb;         // display format of quantities
+    std::string ColumnFlags;      // Mezok, 17 characters, carried over
+    std::string LangFile;         // carried over
+    int DefaultGroup = 0;         // alapcsoport
+    int DefaultType = 0;          // alaptipus
+    std::string DefaultCurrency;  // alappenznem
+    std::string LastUser;         // offered at the next sign-in
+    bool StatusWorkflow = false;  // vanstatusz = "I"
     bool PrintNonZeroOnly = false;
     int FontSize = 0;
-    std::string DatabaseDisplayName;          // field 6 of the connection string
+    std::string DatabaseDisplayName;  // field 6 of the connection string
     std::string PrinterName;
     std::string HtmlDir;
     std::string FtpUser;
     std::string FtpPassword;
     std::string FtpHost;
     std::string FtpFolder;
-    std::string StorePath;                    // mentesutvonal: the document store
-    bool FtpStore = false;                    // isftp = "I"
+    std::string StorePath;  // mentesutvonal: the document store
+    bool FtpStore = false;  // isftp = "I"
     bool FullScreen = false;
-    std::string ConnectionString;             // the six fields of this run
+    std::string ConnectionString;  // the six fields of this run
     int MainLeft = 0;
     int MainTop = 0;
     int MainHeight = 0;
@@ -40,8 +40,8 @@ struct TBeall {
     bool canins = false;
     bool canedit = false;
     bool candel = false;
-    std::string UserName;                     // felhasznalo_nev, or "rendszergazda"
-    bool SignInRequired = false;              // vanbelep = "I"
+    std::string UserName;         // felhasznalo_nev, or "rendszergazda"
+    bool SignInRequired = false;  // vanbelep = "I"
 };
 
 // The one instance, alive for the whole run.

@@ -8,19 +8,19 @@
 #include "IniFile.h"
 
 struct WorkstationConfig {
-    StartupConnections Connections;                   // Adatbazis/ConStr1..25 offered at start-up
+    StartupConnections Connections;                  // Adatbazis/ConStr1..25 offered at start-up
     std::string ColumnFlags = std::string(17, 'I');  // Mezok/Mezok, always 17 characters
-    std::string LastUser;                             // User/LastUser
-    int FontSize = 9;                                 // Font/Size
-    std::string PrinterName;                          // Printers/Printer
-    std::string LangFile;                             // Lang/Lang
-    std::string HtmlDir;                              // Adatbazis/HtmlUt
-    bool FullScreen = true;                           // Alapertek/TeljesKep
-    bool PrintNonZeroOnly = false;                    // Alapertek/CsakNemNulla
-    int MainLeft = 5;                                 // Alapertek/Bal
-    int MainTop = 5;                                  // Alapertek/Felul
-    int MainHeight = 400;                             // Alapertek/Magas
-    int MainWidth = 640;                              // Alapertek/Szeles
+    std::string LastUser;                            // User/LastUser
+    int FontSize = 9;                                // Font/Size
+    std::string PrinterName;                         // Printers/Printer
+    std::string LangFile;                            // Lang/Lang
+    std::string HtmlDir;                             // Adatbazis/HtmlUt
+    bool FullScreen = true;                          // Alapertek/TeljesKep
+    bool PrintNonZeroOnly = false;                   // Alapertek/CsakNemNulla
+    int MainLeft = 5;                                // Alapertek/Bal
+    int MainTop = 5;                                 // Alapertek/Felul
+    int MainHeight = 400;                            // Alapertek/Magas
+    int MainWidth = 640;                             // Alapertek/Szeles
 };
 
 // Reads the connection entries, then the other keys in the file's order; dataDir gives the defaults

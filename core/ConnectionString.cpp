@@ -38,9 +38,12 @@ std::string ConnectionString::Refusal() const {
         const std::string& value;
         const char* utf8Name;
     } fields[] = {
-        {Host, "A kiszolgáló neve"},      {User, "A felhasználónév"},
-        {Password, "A jelszó"},           {Database, "Az adatbázis neve"},
-        {DisplayName, "Az adatbázis megjelenített neve"}, {Port, "A port"},
+        {Host, "A kiszolgáló neve"},
+        {User, "A felhasználónév"},
+        {Password, "A jelszó"},
+        {Database, "Az adatbázis neve"},
+        {DisplayName, "Az adatbázis megjelenített neve"},
+        {Port, "A port"},
     };
     for (const auto& f : fields) {
         if (f.value.find(';') != std::string::npos)
@@ -66,6 +69,5 @@ bool ParsePort(const std::string& text, unsigned& port) {
 }
 
 std::string BadPortMessage(const std::string& text) {
-    return "\"" + text + "\"" +
-           Utf8ToCp1250(" nem érvényes portszám: 0 és 65535 közötti egész számot kell megadni.");
+    return "\"" + text + "\"" + Utf8ToCp1250(" nem érvényes portszám: 0 és 65535 közötti egész számot kell megadni.");
 }

@@ -14,15 +14,20 @@ void ApplyNumberFormats(const TmySQLDataSet& query, TFieldFormats& formats) {
     for (const TmySQLField& field : query.Fields()) {
         if (field.DataType != TFieldType::ftFloat) continue;
         switch (formats.Tag(field.Name)) {
-            case 0: formats.SetDisplayFormat(field.Name, AppState.FormatFt); break;
-            case 1: formats.SetDisplayFormat(field.Name, AppState.FormatDb); break;
-            default: break;
+            case 0:
+                formats.SetDisplayFormat(field.Name, AppState.FormatFt);
+                break;
+            case 1:
+                formats.SetDisplayFormat(field.Name, AppState.FormatDb);
+                break;
+            default:
+                break;
         }
     }
 }
 
-void DataSetToLines(TmySQLDataSet& dataSet, std::vector<std::string>& lines, bool withHeader,
-                    bool withRowNumbers, bool toUtf8, char separator, const std::string& excluded) {
+void DataSetToLines(TmySQLDataSet& dataSet, std::vector<std::string>& lines, bool withHeader, bool withRowNumbers,
+                    bool toUtf8, char separator, const std::string& excluded) {
     const std::string excludedList = ";" + excluded + ";";
     std::vector<size_t> included;
     for (size_t i = 0; i < dataSet.FieldCount(); ++i)

@@ -21,5 +21,5 @@ void ApplyNumberFormats(const TmySQLDataSet& query, TFieldFormats& formats);
 // with every ";" turned into ",". Every name and value is followed by the
 // separator; toUtf8 converts each line to UTF-8. excluded: ";"-separated
 // field names left out ("" for none). The dataset is left after its last row.
-void DataSetToLines(TmySQLDataSet& dataSet, std::vector<std::string>& lines, bool withHeader,
-                    bool withRowNumbers, bool toUtf8, char separator, const std::string& excluded);
+void DataSetToLines(TmySQLDataSet& dataSet, std::vector<std::string>& lines, bool withHeader, bool withRowNumbers,
+                    bool toUtf8, char separator, const std::string& excluded);

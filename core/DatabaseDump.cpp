@@ -49,7 +49,6 @@ std::string FileError(const std::string& fileName, const char* what) {
 
 void AppendQuoted(std::string& out, const std::string& text) { out += SqlScriptQuote(text); }
 
-
 template <typename Number>
 void AppendNumber(std::string& out, Number value) {
     char buf[64];
@@ -112,19 +111,35 @@ void AppendValue(std::string& out, const TmySQLField& field, const Variant& valu
     }
     switch (field.DataType) {
         case TFieldType::ftString:
-        case TFieldType::ftMemo: AppendQuoted(out, value.AsString()); break;
-        case TFieldType::ftBlob: out += TmySQLStatementBuilder::BinaryLiteral(value.AsString()); break;
+        case TFieldType::ftMemo:
+            AppendQuoted(out, value.AsString());
+            break;
+        case TFieldType::ftBlob:
+            out += TmySQLStatementBuilder::BinaryLiteral(value.AsString());
+            break;
         case TFieldType::ftSmallint:
         case TFieldType::ftInteger:
         case TFieldType::ftWord:
         case TFieldType::ftAutoInc:
-        case TFieldType::ftLargeint: AppendNumber(out, value.AsInt64()); break;
+        case TFieldType::ftLargeint:
+            AppendNumber(out, value.AsInt64());
+            break;
         // The shortest text that reads back as the same double.
-        case TFieldType::ftFloat: AppendNumber(out, value.AsFloat()); break;
-        case TFieldType::ftBoolean: AppendBooleanEnum(out, field, value.AsBool()); break;
-        case TFieldType::ftDate: AppendDate(out, value.AsDateTime(), false); break;
-        case TFieldType::ftDateTime: AppendDate(out, value.AsDateTime(), true); break;
-        case TFieldType::ftTime: AppendQuoted(out, TimeToStr(value.AsDateTime())); break;
+        case TFieldType::ftFloat:
+            AppendNumber(out, value.AsFloat());
+            break;
+        case TFieldType::ftBoolean:
+            AppendBooleanEnum(out, field, value.AsBool());
+            break;
+        case TFieldType::ftDate:
+            AppendDate(out, value.AsDateTime(), false);
+            break;
+        case TFieldType::ftDateTime:
+            AppendDate(out, value.AsDateTime(), true);
+            break;
+        case TFieldType::ftTime:
+            AppendQuoted(out, TimeToStr(value.AsDateTime()));
+            break;
     }
 }
 
@@ -235,13 +250,26 @@ std::string SqlScriptQuote(const std::string& text) {
     std::string out = "'";
     for (char c : text) {
         switch (c) {
-            case '\'': out += "''"; break;
-            case '\\': out += "\\\\"; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\0': out += "\\0"; break;
-            case '\x1a': out += "\\Z"; break;
-            default: out += c;
+            case '\'':
+                out += "''";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\0':
+                out += "\\0";
+                break;
+            case '\x1a':
+                out += "\\Z";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "'";

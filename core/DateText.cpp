@@ -48,7 +48,7 @@ DateReading ParseDateText(const std::string& text) {
     if (month < 1 || month > 12) return Refuse("Nincs ilyen hónap: ", shown);
     TDateTime value = 0;
     if (day < 1 || !TryEncodeDate(year, month, day, value))
-        return Refuse("Nincs ilyen nap (a hónap ", std::to_string(DaysInMonth(year, month)) +
-                                                      Utf8ToCp1250(" napos): ") + shown);
+        return Refuse("Nincs ilyen nap (a hónap ",
+                      std::to_string(DaysInMonth(year, month)) + Utf8ToCp1250(" napos): ") + shown);
     return {value, {}};
 }

@@ -7,26 +7,26 @@ namespace {
 
 const char* LeadLineUtf8(ServerErrorKind kind) {
     switch (kind) {
-    case ServerErrorKind::ConnectionLost:
-        return "Megszakadt a kapcsolat az adatbázis-kiszolgálóval. Próbálja újra; ha nem sikerül, "
-               "indítsa újra a programot.";
-    case ServerErrorKind::CannotConnect:
-        return "Nem sikerült kapcsolódni az adatbázis-kiszolgálóhoz. Ellenőrizze, hogy a kiszolgáló "
-               "elérhető-e.";
-    case ServerErrorKind::AccessDenied:
-        return "Az adatbázis-kiszolgáló nem engedte be a programot. Ellenőrizze a kapcsolat felhasználónevét "
-               "és jelszavát, vagy forduljon a rendszergazdához.";
-    case ServerErrorKind::DuplicateKey:
-        return "Ez az érték már szerepel, ezért nem menthető (ismétlődő kulcs).";
-    case ServerErrorKind::DataTooLong:
-        return "A megadott szöveg túl hosszú a mezőhöz. Rövidítse le, és próbálja újra.";
-    case ServerErrorKind::Deadlock:
-    case ServerErrorKind::LockWaitTimeout:
-        return "Egy másik munkaállomás éppen ugyanezt a tételt módosítja. Várjon egy kicsit, és próbálja "
-               "újra.";
-    case ServerErrorKind::None:
-    case ServerErrorKind::Other:
-        break;
+        case ServerErrorKind::ConnectionLost:
+            return "Megszakadt a kapcsolat az adatbázis-kiszolgálóval. Próbálja újra; ha nem sikerül, "
+                   "indítsa újra a programot.";
+        case ServerErrorKind::CannotConnect:
+            return "Nem sikerült kapcsolódni az adatbázis-kiszolgálóhoz. Ellenőrizze, hogy a kiszolgáló "
+                   "elérhető-e.";
+        case ServerErrorKind::AccessDenied:
+            return "Az adatbázis-kiszolgáló nem engedte be a programot. Ellenőrizze a kapcsolat felhasználónevét "
+                   "és jelszavát, vagy forduljon a rendszergazdához.";
+        case ServerErrorKind::DuplicateKey:
+            return "Ez az érték már szerepel, ezért nem menthető (ismétlődő kulcs).";
+        case ServerErrorKind::DataTooLong:
+            return "A megadott szöveg túl hosszú a mezőhöz. Rövidítse le, és próbálja újra.";
+        case ServerErrorKind::Deadlock:
+        case ServerErrorKind::LockWaitTimeout:
+            return "Egy másik munkaállomás éppen ugyanezt a tételt módosítja. Várjon egy kicsit, és próbálja "
+                   "újra.";
+        case ServerErrorKind::None:
+        case ServerErrorKind::Other:
+            break;
     }
     return nullptr;
 }

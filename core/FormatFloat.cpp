@@ -16,7 +16,7 @@ struct Pattern {
     std::string prefix;
     std::string integerPart;  // placeholders and in-number literals, quotes resolved
     std::vector<bool> integerIsLiteral;
-    std::string fraction;     // "0" and "#" after the point
+    std::string fraction;  // "0" and "#" after the point
     bool hasPoint = false;
     bool thousands = false;
     std::string suffix;
@@ -147,7 +147,8 @@ std::string Render(const Pattern& p, const std::string& integerDigits, const std
         for (size_t i = 0; i < p.integerPart.size(); ++i)
             if (!p.integerIsLiteral[i] && p.integerPart[i] == '0') ++required;
         std::string digits = integerDigits;
-        if (static_cast<int>(digits.size()) < required) digits.insert(0, static_cast<size_t>(required) - digits.size(), '0');
+        if (static_cast<int>(digits.size()) < required)
+            digits.insert(0, static_cast<size_t>(required) - digits.size(), '0');
         integerText = GroupThousands(digits);
     } else {
         // Digits fill the placeholders from the right; extra digits go before
@@ -164,7 +165,8 @@ std::string Render(const Pattern& p, const std::string& integerDigits, const std
                 slots[static_cast<size_t>(i)] = "0";
         }
         if (leftmostPlaceholder >= 0 && next >= 0)
-            slots[static_cast<size_t>(leftmostPlaceholder)].insert(0, integerDigits.substr(0, static_cast<size_t>(next) + 1));
+            slots[static_cast<size_t>(leftmostPlaceholder)].insert(
+                0, integerDigits.substr(0, static_cast<size_t>(next) + 1));
         // A literal stands between digits or not at all.
         for (size_t i = 0; i < p.integerPart.size(); ++i) {
             if (!p.integerIsLiteral[i]) {
@@ -173,7 +175,8 @@ std::string Render(const Pattern& p, const std::string& integerDigits, const std
             }
             bool digitBefore = false, digitAfter = false;
             for (size_t j = 0; j < i; ++j) digitBefore = digitBefore || (!p.integerIsLiteral[j] && !slots[j].empty());
-            for (size_t j = i + 1; j < slots.size(); ++j) digitAfter = digitAfter || (!p.integerIsLiteral[j] && !slots[j].empty());
+            for (size_t j = i + 1; j < slots.size(); ++j)
+                digitAfter = digitAfter || (!p.integerIsLiteral[j] && !slots[j].empty());
             if (digitBefore && digitAfter) integerText += p.integerPart[i];
         }
     }

@@ -9,7 +9,6 @@ std::vector<int> GridColumnWidths(const std::vector<GridColumn>& columns, int gr
     const int shared = std::max(0, gridWidth - reserve - fixed);
     std::vector<int> widths;
     widths.reserve(columns.size());
-    for (const GridColumn& c : columns)
-        widths.push_back(c.Share > 0 ? shared * c.Share / 100 : c.Width);
+    for (const GridColumn& c : columns) widths.push_back(c.Share > 0 ? shared * c.Share / 100 : c.Width);
     return widths;
 }

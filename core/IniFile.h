@@ -17,8 +17,7 @@ public:
 
     // The value with blanks trimmed at both ends, or defaultValue when the key
     // (or the file) is missing.
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& defaultValue) const;
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
     // A value that is not a whole decimal number in int range gives defaultValue.
     int ReadInteger(const std::string& section, const std::string& key, int defaultValue) const;
     // Any non-zero integer is true.

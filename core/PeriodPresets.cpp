@@ -25,22 +25,22 @@ Period PresetPeriod(PeriodPreset preset, TDateTime today) {
     int year, month, dayOfMonth;
     DecodeDate(day, year, month, dayOfMonth);
     switch (preset) {
-    case PeriodPreset::Today:
-        return {day, day};
-    case PeriodPreset::ThisWeek: {
-        // Counting back to Monday keeps the week whole at the turn of the
-        // year, where week number and calendar year would name another week.
-        const TDateTime monday = day - (DayOfWeekIso(day) - 1);
-        return {monday, monday + 6 + kEndOfDay};
-    }
-    case PeriodPreset::ThisMonth:
-        return {FirstOfMonth(day), LastOfMonth(day) + kEndOfDay};
-    case PeriodPreset::LastMonth: {
-        const TDateTime previous = IncMonth(day, -1);
-        return {FirstOfMonth(previous), LastOfMonth(previous) + kEndOfDay};
-    }
-    case PeriodPreset::ThisYear:
-        return {EncodeDate(year, 1, 1), EncodeDate(year, 12, 31) + kEndOfDay};
+        case PeriodPreset::Today:
+            return {day, day};
+        case PeriodPreset::ThisWeek: {
+            // Counting back to Monday keeps the week whole at the turn of the
+            // year, where week number and calendar year would name another week.
+            const TDateTime monday = day - (DayOfWeekIso(day) - 1);
+            return {monday, monday + 6 + kEndOfDay};
+        }
+        case PeriodPreset::ThisMonth:
+            return {FirstOfMonth(day), LastOfMonth(day) + kEndOfDay};
+        case PeriodPreset::LastMonth: {
+            const TDateTime previous = IncMonth(day, -1);
+            return {FirstOfMonth(previous), LastOfMonth(previous) + kEndOfDay};
+        }
+        case PeriodPreset::ThisYear:
+            return {EncodeDate(year, 1, 1), EncodeDate(year, 12, 31) + kEndOfDay};
     }
     return {day, day};
 }

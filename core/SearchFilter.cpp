@@ -38,9 +38,7 @@ std::string AnyColumnLike(const std::vector<std::string>& columns, const std::st
     return out;
 }
 
-std::string Enclose(const std::string& condition, bool withAnd) {
-    return (withAnd ? " AND (" : "(") + condition + ")";
-}
+std::string Enclose(const std::string& condition, bool withAnd) { return (withAnd ? " AND (" : "(") + condition + ")"; }
 
 }  // namespace
 

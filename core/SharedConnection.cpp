@@ -38,9 +38,7 @@ TmySQLDatabase& SharedDatabase() {
 
 std::int64_t ExecSql(const std::string& sql) { return SharedDatabase().ExecuteSql(sql); }
 
-int QueryInt(const std::string& sql, int defaultValue) {
-    return SharedDatabase().ScalarIntOr(sql, defaultValue, 0);
-}
+int QueryInt(const std::string& sql, int defaultValue) { return SharedDatabase().ScalarIntOr(sql, defaultValue, 0); }
 
 std::string QueryStr(const std::string& sql, const std::string& defaultValue) {
     return SharedDatabase().ScalarTextOr(sql, defaultValue, 0);

@@ -31,9 +31,7 @@ std::string SqlQuote(const Variant& value) {
     return out;
 }
 
-std::string SqlInt(const Variant& value) {
-    return value.IsNull() ? std::string("0") : std::to_string(value.AsInt64());
-}
+std::string SqlInt(const Variant& value) { return value.IsNull() ? std::string("0") : std::to_string(value.AsInt64()); }
 
 std::string SqlDate(bool usStyle, TDateTime date) {
     int y = 0, m = 0, d = 0;

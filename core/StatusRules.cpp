@@ -6,9 +6,7 @@
 
 namespace {
 
-StatusStepDecision Make(StatusStepKind kind, const char* utf8Message = "") {
-    return {kind, Utf8ToCp1250(utf8Message)};
-}
+StatusStepDecision Make(StatusStepKind kind, const char* utf8Message = "") { return {kind, Utf8ToCp1250(utf8Message)}; }
 
 // Back to received: an approved incoming entry needs the signer, a paid one
 // never goes straight back; an outgoing one needs the payer.
@@ -49,10 +47,14 @@ StatusStepDecision DecideStatusStep(const StatusStepRequest& request) {
     // still reaches one must not change anything.
     if (!request.workflow) return Make(StatusStepKind::Nothing);
     switch (request.target) {
-        case 1: return ToReceived(request);
-        case 2: return ToApproved(request);
-        case 3: return ToPaid(request);
-        default: return Make(StatusStepKind::Nothing);
+        case 1:
+            return ToReceived(request);
+        case 2:
+            return ToApproved(request);
+        case 3:
+            return ToPaid(request);
+        default:
+            return Make(StatusStepKind::Nothing);
     }
 }
 

@@ -7,25 +7,25 @@
 #include <string>
 
 enum class StatusStepKind {
-    Nothing,      // same status, or the workflow is off: no call, no message
-    MissingRight, // the plain "no right" error box
-    Refuse,       // an error box with the decision's message
-    Ask,          // a yes/no question (caption "Megerősítés"); run the step on yes
-    Run           // record the step through sp_setstatusz
+    Nothing,       // same status, or the workflow is off: no call, no message
+    MissingRight,  // the plain "no right" error box
+    Refuse,        // an error box with the decision's message
+    Ask,           // a yes/no question (caption "Megerősítés"); run the step on yes
+    Run            // record the step through sp_setstatusz
 };
 
 struct StatusStepRequest {
-    int target = 1;        // 1, 2 or 3
-    int status = 1;        // the entry's status now (NULL as 0)
-    int irany = 1;         // 1 incoming, 2 outgoing
-    bool alairhat = false; // may approve for payment
-    bool kifizethet = false; // may mark paid
-    bool workflow = true;  // the settings row's status workflow
+    int target = 1;           // 1, 2 or 3
+    int status = 1;           // the entry's status now (NULL as 0)
+    int irany = 1;            // 1 incoming, 2 outgoing
+    bool alairhat = false;    // may approve for payment
+    bool kifizethet = false;  // may mark paid
+    bool workflow = true;     // the settings row's status workflow
 };
 
 struct StatusStepDecision {
     StatusStepKind kind = StatusStepKind::Nothing;
-    std::string message; // Refuse: the error text; Ask: the question
+    std::string message;  // Refuse: the error text; Ask: the question
 };
 
 StatusStepDecision DecideStatusStep(const StatusStepRequest& request);

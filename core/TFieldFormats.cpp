@@ -36,4 +36,6 @@ std::string TFieldFormats::DisplayText(const std::string& fieldName, const Varia
     return value.AsString();
 }
 
-std::string TFieldFormats::DisplayText(const TField& field) const { return DisplayText(field.FieldName(), field.Value()); }
+std::string TFieldFormats::DisplayText(const TField& field) const {
+    return DisplayText(field.FieldName(), field.Value());
+}

@@ -87,8 +87,8 @@ std::string SafeFileName(const std::string& text) {
     std::string out = text;
     for (char& c : out) {
         const auto b = static_cast<unsigned char>(c);
-        if ((b >= 32 && b <= 35) || (b >= 37 && b <= 39) || b == 42 || b == 43 || b == 47 ||
-            b == 58 || b == 63 || b == 64 || b == 92)
+        if ((b >= 32 && b <= 35) || (b >= 37 && b <= 39) || b == 42 || b == 43 || b == 47 || b == 58 || b == 63 ||
+            b == 64 || b == 92)
             c = '-';
         else if (b >= 129)
             c = '_';

@@ -4,17 +4,13 @@ std::string VarToStrDef(const Variant& value, const std::string& defaultValue) {
     return value.IsNull() ? defaultValue : value.AsString();
 }
 
-int VarToIntDef(const Variant& value, int defaultValue) {
-    return value.IsNull() ? defaultValue : value.AsInt();
-}
+int VarToIntDef(const Variant& value, int defaultValue) { return value.IsNull() ? defaultValue : value.AsInt(); }
 
 double VarToFloatDef(const Variant& value, double defaultValue) {
     return value.IsNull() ? defaultValue : value.AsFloat();
 }
 
-TDateTime VarToDateDef(const Variant& value, TDateTime defaultValue) {
-    return VarToFloatDef(value, defaultValue);
-}
+TDateTime VarToDateDef(const Variant& value, TDateTime defaultValue) { return VarToFloatDef(value, defaultValue); }
 
 std::string VarToFixedStr(const Variant& value, int n) {
     if (n <= 0) return {};

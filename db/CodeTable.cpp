@@ -14,13 +14,11 @@ struct PrefixEntry {
 // Server character set names by prefix. latin5 is the Turkish set, so it gets
 // ISO 8859-9.
 constexpr PrefixEntry kCharacterSetPrefixes[] = {
-    {"LATIN1", ctIso8859_1},   {"CZECH", ctIso8859_1},    {"GERMAN1", ctIso8859_1},
-    {"LATIN2", ctIso8859_2},   {"HUNGARIAN", ctIso8859_2}, {"CROAT", ctIso8859_2},
-    {"ESTONIA", ctIso8859_4},  {"LATIN5", ctIso8859_9},   {"GREEK", ctIso8859_7},
-    {"HEBREW", ctIso8859_8},   {"DANISH", ctIso8859_10},  {"SWE7", ctIso8859_10},
-    {"WIN1250", ctWin1250},    {"CP1251", ctWin1251},     {"WIN1251", ctWin1251},
-    {"CP1257", ctWin1257},     {"KOI8-RU", ctKoi8R},      {"KOI8-UKR", ctKoi8R},
-    {"KOI8_RU", ctKoi8R},
+    {"LATIN1", ctIso8859_1},    {"CZECH", ctIso8859_1},  {"GERMAN1", ctIso8859_1}, {"LATIN2", ctIso8859_2},
+    {"HUNGARIAN", ctIso8859_2}, {"CROAT", ctIso8859_2},  {"ESTONIA", ctIso8859_4}, {"LATIN5", ctIso8859_9},
+    {"GREEK", ctIso8859_7},     {"HEBREW", ctIso8859_8}, {"DANISH", ctIso8859_10}, {"SWE7", ctIso8859_10},
+    {"WIN1250", ctWin1250},     {"CP1251", ctWin1251},   {"WIN1251", ctWin1251},   {"CP1257", ctWin1257},
+    {"KOI8-RU", ctKoi8R},       {"KOI8-UKR", ctKoi8R},   {"KOI8_RU", ctKoi8R},
 };
 
 bool StartsWith(const std::string& text, const char* prefix) {

@@ -31,13 +31,11 @@ constexpr CodeText kEngineErrorTexts[] = {
 
 }  // namespace
 
-EmySQLDatabaseError::EmySQLDatabaseError(int engineCode, unsigned serverErrorNumber,
-                                         const std::string& errorText)
+EmySQLDatabaseError::EmySQLDatabaseError(int engineCode, unsigned serverErrorNumber, const std::string& errorText)
     : EmySQLDatabaseError(FormatMessage(engineCode, serverErrorNumber, errorText), engineCode,
                           serverErrorNumber > 0 && !errorText.empty() ? serverErrorNumber : 0) {}
 
-EmySQLDatabaseError::EmySQLDatabaseError(const std::string& message, int engineCode,
-                                         unsigned serverErrorNumber)
+EmySQLDatabaseError::EmySQLDatabaseError(const std::string& message, int engineCode, unsigned serverErrorNumber)
     : EDatabaseError(message), errorCode_(engineCode), serverErrorNumber_(serverErrorNumber) {}
 
 EmySQLDatabaseError EmySQLDatabaseError::WithMessage(const std::string& message, int engineCode,
@@ -64,6 +62,7 @@ std::string EmySQLDatabaseError::FormatMessage(int engineCode, unsigned serverEr
 // Windows-1250 bytes: "A(z) "X" karakter nem tárolható az adatbázisban ..."
 ETextNotStorable::ETextNotStorable(char character)
     : EDatabaseError(std::string("A(z) \"") + character +
-                     "\" karakter nem t\xE1rolhat\xF3 az adatb\xE1zisban, mert annak k\xF3" "dlapja (latin2) nem "
+                     "\" karakter nem t\xE1rolhat\xF3 az adatb\xE1zisban, mert annak k\xF3"
+                     "dlapja (latin2) nem "
                      "tartalmazza. K\xE9rem, cser\xE9lje le vagy t\xF6r\xF6lje, majd mentse \xFAjra."),
       character_(character) {}

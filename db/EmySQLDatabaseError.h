@@ -42,8 +42,7 @@ public:
 
     // An error whose message was composed by the caller (the direct query's
     // "MySQL Error(%d): %s").
-    static EmySQLDatabaseError WithMessage(const std::string& message, int engineCode,
-                                           unsigned serverErrorNumber);
+    static EmySQLDatabaseError WithMessage(const std::string& message, int engineCode, unsigned serverErrorNumber);
 
     int ErrorCode() const { return errorCode_; }
     // 0 when the error did not come from the server or the client library.
@@ -52,8 +51,7 @@ public:
 
     // "At end of table." and the like; "Unknown error" for a code without text.
     static std::string EngineErrorText(int engineCode);
-    static std::string FormatMessage(int engineCode, unsigned serverErrorNumber,
-                                     const std::string& errorText);
+    static std::string FormatMessage(int engineCode, unsigned serverErrorNumber, const std::string& errorText);
 
 private:
     EmySQLDatabaseError(const std::string& message, int engineCode, unsigned serverErrorNumber);

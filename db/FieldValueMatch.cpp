@@ -33,23 +33,24 @@ TFieldNeedle MakeFieldNeedle(const TmySQLField& f, const Variant& v) {
     return n;
 }
 
-bool HeldValueMatches(const TmySQLField& f, std::string_view held, const TFieldNeedle& n, bool noCase,
-                      bool partial) {
+bool HeldValueMatches(const TmySQLField& f, std::string_view held, const TFieldNeedle& n, bool noCase, bool partial) {
     if (!n.valid) return false;
     switch (f.DataType) {
         case TFieldType::ftString:
         case TFieldType::ftMemo:
         case TFieldType::ftBlob:
-            if (partial)
-                return noCase ? StartsWithNoCase1250(held, n.text) : held.substr(0, n.text.size()) == n.text;
+            if (partial) return noCase ? StartsWithNoCase1250(held, n.text) : held.substr(0, n.text.size()) == n.text;
             return noCase ? EqualNoCase1250(held, n.text) : held == n.text;
-        case TFieldType::ftFloat: return f.ValueFromText(held).AsFloat() == n.number;
+        case TFieldType::ftFloat:
+            return f.ValueFromText(held).AsFloat() == n.number;
         case TFieldType::ftDate:
         case TFieldType::ftTime:
         case TFieldType::ftDateTime:
             return std::fabs(f.ValueFromText(held).AsDateTime() - n.number) < 0.5 / 86400000.0;
-        case TFieldType::ftBoolean: return (f.ValueFromText(held).AsBool() ? 1 : 0) == n.integer;
-        default: return f.ValueFromText(held).AsInt64() == n.integer;
+        case TFieldType::ftBoolean:
+            return (f.ValueFromText(held).AsBool() ? 1 : 0) == n.integer;
+        default:
+            return f.ValueFromText(held).AsInt64() == n.integer;
     }
 }
 
@@ -60,8 +61,10 @@ Variant CoerceToField(const TmySQLField& f, const Variant& v) {
         case TFieldType::ftWord:
         case TFieldType::ftInteger:
         case TFieldType::ftAutoInc:
-        case TFieldType::ftLargeint: return Variant(static_cast<long long>(v.AsInt64()));
-        case TFieldType::ftFloat: return Variant(v.AsFloat());
+        case TFieldType::ftLargeint:
+            return Variant(static_cast<long long>(v.AsInt64()));
+        case TFieldType::ftFloat:
+            return Variant(v.AsFloat());
         case TFieldType::ftDate:
         case TFieldType::ftTime:
         case TFieldType::ftDateTime:
@@ -79,7 +82,8 @@ Variant CoerceToField(const TmySQLField& f, const Variant& v) {
             return Variant(v.kind() == Variant::Kind::String ? TextIsTrue(v.AsString()) : v.AsBool());
         case TFieldType::ftString:
         case TFieldType::ftMemo:
-        case TFieldType::ftBlob: return Variant(v.AsString());
+        case TFieldType::ftBlob:
+            return Variant(v.AsString());
     }
     return v;
 }

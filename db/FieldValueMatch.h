@@ -26,8 +26,8 @@ struct TFieldNeedle {
 TFieldNeedle MakeFieldNeedle(const TmySQLField& field, const Variant& value);
 // Strings compare in full (or as a prefix with partial), letters regardless
 // of case with noCase; other kinds compare as their values.
-bool HeldValueMatches(const TmySQLField& field, std::string_view held, const TFieldNeedle& needle,
-                      bool noCase, bool partial);
+bool HeldValueMatches(const TmySQLField& field, std::string_view held, const TFieldNeedle& needle, bool noCase,
+                      bool partial);
 // The value in the column's kind; throws std::invalid_argument when it
 // cannot be read so (a text that is no number for an integer column).
 Variant CoerceToField(const TmySQLField& field, const Variant& value);

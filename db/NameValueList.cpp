@@ -22,8 +22,7 @@ std::string_view NameOf(const std::string& line) {
 
 int IndexOfName(const TNameValueList& list, std::string_view name) {
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].find('=') != std::string::npos && SameName(NameOf(list[i]), name))
-            return static_cast<int>(i);
+        if (list[i].find('=') != std::string::npos && SameName(NameOf(list[i]), name)) return static_cast<int>(i);
     }
     return -1;
 }

@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr int kDaysBeforeMonth[2][13] = {
-    {0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
-    {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335}};
+constexpr int kDaysBeforeMonth[2][13] = {{0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334},
+                                         {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335}};
 
 // Days from 0001-01-01 (day 1) to 1899-12-30.
 constexpr long kDelta = 693594;
@@ -39,9 +38,7 @@ int DaysInMonth(int year, int month) {
 }
 
 bool TryEncodeDate(int year, int month, int day, TDateTime& result) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > DaysInMonth(year, month))
-        return false;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
     result = static_cast<double>(DaysFromCivil(year, month, day) - kDelta);
     return true;
 }
@@ -158,6 +155,4 @@ std::string DateToIso(TDateTime value) {
     return buf;
 }
 
-std::string DateTimeToIso(TDateTime value) {
-    return DateToIso(value) + " " + TimeToStr(value);
-}
+std::string DateTimeToIso(TDateTime value) { return DateToIso(value) + " " + TimeToStr(value); }

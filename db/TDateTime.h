@@ -14,8 +14,8 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec)
 
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
-int DayOfWeekIso(TDateTime value);      // 1 = Monday ... 7 = Sunday
-int IsoWeekOfDate(TDateTime value);     // ISO 8601 week number
+int DayOfWeekIso(TDateTime value);   // 1 = Monday ... 7 = Sunday
+int IsoWeekOfDate(TDateTime value);  // ISO 8601 week number
 // Adds months keeping the day, clamped to the last day of the target month;
 // the time of day is kept.
 TDateTime IncMonth(TDateTime value, int months);

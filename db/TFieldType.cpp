@@ -2,19 +2,32 @@
 
 const char* FieldTypeName(TFieldType type) {
     switch (type) {
-        case TFieldType::ftString: return "String";
-        case TFieldType::ftSmallint: return "SmallInt";
-        case TFieldType::ftInteger: return "Integer";
-        case TFieldType::ftWord: return "Word";
-        case TFieldType::ftBoolean: return "Boolean";
-        case TFieldType::ftFloat: return "Float";
-        case TFieldType::ftDate: return "Date";
-        case TFieldType::ftTime: return "Time";
-        case TFieldType::ftDateTime: return "DateTime";
-        case TFieldType::ftMemo: return "Memo";
-        case TFieldType::ftBlob: return "Blob";
-        case TFieldType::ftAutoInc: return "AutoInc";
-        case TFieldType::ftLargeint: return "LargeInt";
+        case TFieldType::ftString:
+            return "String";
+        case TFieldType::ftSmallint:
+            return "SmallInt";
+        case TFieldType::ftInteger:
+            return "Integer";
+        case TFieldType::ftWord:
+            return "Word";
+        case TFieldType::ftBoolean:
+            return "Boolean";
+        case TFieldType::ftFloat:
+            return "Float";
+        case TFieldType::ftDate:
+            return "Date";
+        case TFieldType::ftTime:
+            return "Time";
+        case TFieldType::ftDateTime:
+            return "DateTime";
+        case TFieldType::ftMemo:
+            return "Memo";
+        case TFieldType::ftBlob:
+            return "Blob";
+        case TFieldType::ftAutoInc:
+            return "AutoInc";
+        case TFieldType::ftLargeint:
+            return "LargeInt";
     }
     return "Unknown";
 }
@@ -26,16 +39,23 @@ int CompatibilityGroup(TFieldType type) {
         case TFieldType::ftSmallint:
         case TFieldType::ftWord:
         case TFieldType::ftInteger:
-        case TFieldType::ftAutoInc: return 1;
+        case TFieldType::ftAutoInc:
+            return 1;
         case TFieldType::ftDate:
         case TFieldType::ftTime:
-        case TFieldType::ftDateTime: return 2;
+        case TFieldType::ftDateTime:
+            return 2;
         case TFieldType::ftMemo:
-        case TFieldType::ftBlob: return 3;
-        case TFieldType::ftFloat: return 4;
-        case TFieldType::ftLargeint: return 5;
-        case TFieldType::ftString: return 6;
-        case TFieldType::ftBoolean: return 7;
+        case TFieldType::ftBlob:
+            return 3;
+        case TFieldType::ftFloat:
+            return 4;
+        case TFieldType::ftLargeint:
+            return 5;
+        case TFieldType::ftString:
+            return 6;
+        case TFieldType::ftBoolean:
+            return 7;
     }
     return 0;
 }
@@ -46,9 +66,7 @@ bool FieldTypesCompatible(TFieldType declared, TFieldType actual) {
     return CompatibilityGroup(declared) == CompatibilityGroup(actual);
 }
 
-bool IsIntegerFieldType(TFieldType type) {
-    return CompatibilityGroup(type) == 1 || type == TFieldType::ftLargeint;
-}
+bool IsIntegerFieldType(TFieldType type) { return CompatibilityGroup(type) == 1 || type == TFieldType::ftLargeint; }
 
 bool IsDateFieldType(TFieldType type) { return CompatibilityGroup(type) == 2; }
 

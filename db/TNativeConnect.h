@@ -102,11 +102,11 @@ private:
     std::string sslCert_;
 
     Handle_t handle_;
-    bool lost_ = false;                // the server connection broke
-    bool lostInTransaction_ = false;   // ... while a transaction was open
+    bool lost_ = false;               // the server connection broke
+    bool lostInTransaction_ = false;  // ... while a transaction was open
     bool inTransactionBeforeRequest_ = false;
-    std::string currentDatabase_;      // database selected when it broke
-    unsigned ownErrorNumber_ = 0;      // an error of ours, not of the handle
+    std::string currentDatabase_;  // database selected when it broke
+    unsigned ownErrorNumber_ = 0;  // an error of ours, not of the handle
     std::string ownErrorText_;
     int serverVersionNumber_ = 0;
     TCodeTable databaseCodeTable_ = ctNone;

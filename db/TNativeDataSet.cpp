@@ -48,8 +48,7 @@ bool TNativeDataSet::ReadResult(const std::string& statement, int resultNo) {
                                       f.type == MYSQL_TYPE_SET;
                 textColumn[c] = f.charsetnr != 63 && (isString || isBlob);
             }
-            const TCodeTableMap map = BuildCodeTableMap(engine_->DatabaseCodeTable(),
-                                                        engine_->ClientCodeTable());
+            const TCodeTableMap map = BuildCodeTableMap(engine_->DatabaseCodeTable(), engine_->ClientCodeTable());
             if (!IsIdentityMap(map)) {
                 toClient_ = map;
                 rows_.SetConversion(&toClient_, textColumn);
@@ -85,9 +84,7 @@ const TmySQLDescribeCasheItem* TNativeDataSet::Describe(const std::string& table
     item.TableName = table;
     try {
         const std::string quoted =
-            engine_->ServerVersionNumber() >= 32307 && table.find('`') == std::string::npos
-                ? "`" + table + "`"
-                : table;
+            engine_->ServerVersionNumber() >= 32307 && table.find('`') == std::string::npos ? "`" + table + "`" : table;
         engine_->Execute("DESCRIBE " + quoted);
         TmySQLResult result = engine_->StoreResult();
         while (MYSQL_ROW row = result.FetchRow()) {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "CaseFold1250.h"
-#include "FieldValueMatch.h"
 #include "EDatabaseError.h"
+#include "FieldValueMatch.h"
 #include "TmySQLDatabase.h"
 #include "TmySQLEngine.h"
 #include "TmySQLRowWriter.h"
@@ -79,9 +79,7 @@ std::string TmySQLDataSet::QuoteName(const std::string& name) const {
     return TmySQLStatementBuilder(static_cast<unsigned long>(version)).QuoteName(name);
 }
 
-std::string TmySQLDataSet::SqlFieldName(const TmySQLField& field) const {
-    return QuoteName(field.OriginColumn);
-}
+std::string TmySQLDataSet::SqlFieldName(const TmySQLField& field) const { return QuoteName(field.OriginColumn); }
 
 TmySQLStatementBuilder TmySQLDataSet::Builder() const {
     return TmySQLStatementBuilder(static_cast<unsigned long>(database_->ServerVersionNumber()));
@@ -131,8 +129,7 @@ void TmySQLDataSet::Close() {
     Notify(AfterClose);
 }
 
-void TmySQLDataSet::DeclareField(const std::string& name, TFieldType type, int size, bool required,
-                                 bool readOnly) {
+void TmySQLDataSet::DeclareField(const std::string& name, TFieldType type, int size, bool required, bool readOnly) {
     CheckInactive();
     declared_.push_back({name, type, size, required, readOnly});
 }
@@ -149,8 +146,8 @@ void TmySQLDataSet::BindFields() {
         if (i < 0) throw EDatabaseError("Field '" + d.name + "' not found");
         TmySQLField f = result[static_cast<size_t>(i)];
         if (!FieldTypesCompatible(d.type, f.DataType))
-            throw EDatabaseError("Type mismatch for field '" + d.name + "', expecting: " +
-                                 FieldTypeName(d.type) + " actual: " + FieldTypeName(f.DataType));
+            throw EDatabaseError("Type mismatch for field '" + d.name + "', expecting: " + FieldTypeName(d.type) +
+                                 " actual: " + FieldTypeName(f.DataType));
         f.Name = d.name;
         f.DataType = d.type;
         if (d.type == TFieldType::ftString && (d.size <= 0 || d.size > f.Size)) {
@@ -167,8 +164,8 @@ void TmySQLDataSet::BindFields() {
 void TmySQLDataSet::ReRead() {
     try {
         if (!native_->ReadResult(SelectStatement(), ResultSetNo()))
-            throw EDatabaseError("Error creating cursor handle (MultiResultsetNo=" +
-                                 std::to_string(ResultSetNo()) + ")");
+            throw EDatabaseError("Error creating cursor handle (MultiResultsetNo=" + std::to_string(ResultSetNo()) +
+                                 ")");
         BindFields();
     } catch (...) {
         // The rows held before went with the failed read. Left open, the
@@ -288,9 +285,7 @@ void TmySQLDataSet::SetFilterOptions(TFilterOptions value) {
 
 // ---------------------------------------------------------------- navigation
 
-int TmySQLDataSet::RowCount() const {
-    return native_ ? static_cast<int>(native_->View().size()) : 0;
-}
+int TmySQLDataSet::RowCount() const { return native_ ? static_cast<int>(native_->View().size()) : 0; }
 
 int TmySQLDataSet::RowNumber() const {
     if (IsEmpty()) return 0;
@@ -411,8 +406,8 @@ std::vector<Variant> TmySQLDataSet::HeldRowValues(int64_t row) const {
     return values;
 }
 
-bool TmySQLDataSet::RowMatches(uint32_t row, const std::vector<int>& columns,
-                               const std::vector<Variant>& values, TLocateOptions options) const {
+bool TmySQLDataSet::RowMatches(uint32_t row, const std::vector<int>& columns, const std::vector<Variant>& values,
+                               TLocateOptions options) const {
     const TmySQLRowStore& rows = native_->Rows();
     for (size_t k = 0; k < columns.size(); ++k) {
         const TmySQLField& f = fields_[static_cast<size_t>(columns[k])];
@@ -423,15 +418,13 @@ bool TmySQLDataSet::RowMatches(uint32_t row, const std::vector<int>& columns,
             continue;
         }
         const bool partial = options.PartialKey && k + 1 == columns.size();
-        if (!HeldValueMatches(f, rows.Value(row, static_cast<size_t>(f.Column)), n,
-                         options.CaseInsensitive, partial))
+        if (!HeldValueMatches(f, rows.Value(row, static_cast<size_t>(f.Column)), n, options.CaseInsensitive, partial))
             return false;
     }
     return true;
 }
 
-bool TmySQLDataSet::Locate(const std::string& names, const std::vector<Variant>& values,
-                           TLocateOptions options) {
+bool TmySQLDataSet::Locate(const std::string& names, const std::vector<Variant>& values, TLocateOptions options) {
     CheckActive();
     CheckBrowseMode();
     const std::vector<std::string> list = SplitNames(names);
@@ -566,8 +559,10 @@ int64_t TmySQLDataSet::ExecuteWrite(const std::string& statement, uint64_t* inse
 void TmySQLDataSet::Post() {
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
     try {
-        if (state_ == TDataSetState::dsInsert) PostInsert();
-        else PostEdit();
+        if (state_ == TDataSetState::dsInsert)
+            PostInsert();
+        else
+            PostEdit();
     } catch (const std::exception& e) {
         if (OnPostError) OnPostError(*this, e);
         throw;
@@ -633,8 +628,7 @@ void TmySQLDataSet::PostEdit() {
     Notify(AfterPost);
 }
 
-void TmySQLDataSet::PositionOnPostedRow(const TmySQLRowBuffer& posted, uint64_t insertId,
-                                        bool useGeneratedId) {
+void TmySQLDataSet::PositionOnPostedRow(const TmySQLRowBuffer& posted, uint64_t insertId, bool useGeneratedId) {
     if (IsEmpty()) return;
     std::vector<int> columns;
     std::vector<Variant> values;
@@ -649,8 +643,7 @@ void TmySQLDataSet::PositionOnPostedRow(const TmySQLRowBuffer& posted, uint64_t 
                 break;
             }
             Variant v = posted.Values[static_cast<size_t>(found)];
-            if (v.IsNull() && useGeneratedId && insertId != 0 &&
-                fields_[static_cast<size_t>(found)].IsAutoIncrement())
+            if (v.IsNull() && useGeneratedId && insertId != 0 && fields_[static_cast<size_t>(found)].IsAutoIncrement())
                 v = Variant(static_cast<long long>(insertId));
             columns.push_back(found);
             values.push_back(v);
@@ -717,8 +710,7 @@ Variant TmySQLDataSet::ValueAt(int row, size_t fieldIndex) const {
     if (!Active() || !native_ || row < 0 || fieldIndex >= fields_.Count()) return {};
     const auto& view = native_->View();
     if (static_cast<size_t>(row) >= view.size()) return {};
-    if ((State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert) &&
-        row == RowNumber() - 1)
+    if ((State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert) && row == RowNumber() - 1)
         return FieldValue(fieldIndex);
     const TmySQLField& field = fields_[fieldIndex];
     const size_t held = view[static_cast<size_t>(row)];

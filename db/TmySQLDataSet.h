@@ -201,7 +201,9 @@ private:
     // The statement writer over this dataset's columns and target table; the
     // builder must outlive it.
     TmySQLRowWriter RowWriter(const TmySQLStatementBuilder& builder) const;
-    void Notify(const TDataSetNotifyEvent& event) { if (event) event(*this); }
+    void Notify(const TDataSetNotifyEvent& event) {
+        if (event) event(*this);
+    }
 
     std::string name_;
     TmySQLDatabase* database_ = nullptr;

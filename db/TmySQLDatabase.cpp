@@ -182,9 +182,7 @@ TmySQLEngine& TmySQLDatabase::RequireEngine() {
 
 int TmySQLDatabase::ServerVersionNumber() const { return connection_ ? connection_->ServerVersionNumber() : 0; }
 
-TCodeTable TmySQLDatabase::DatabaseCodeTable() const {
-    return connection_ ? connection_->DatabaseCodeTable() : ctNone;
-}
+TCodeTable TmySQLDatabase::DatabaseCodeTable() const { return connection_ ? connection_->DatabaseCodeTable() : ctNone; }
 
 // --- properties ---
 

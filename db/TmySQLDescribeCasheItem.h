@@ -7,7 +7,7 @@
 struct TmySQLDescribeCasheItem {
     struct Column {
         std::string Field;
-        std::string Type;                    // e.g. "enum('N','I')"
+        std::string Type;  // e.g. "enum('N','I')"
         bool Nullable = true;
         std::optional<std::string> Default;  // none when DESCRIBE shows NULL
         std::string Extra;

@@ -42,8 +42,7 @@ void TmySQLDirectQuery::Open() {
     if (!database_) throw EmySQLDirectQueryException("(" + name_ + ") property Database is not set!");
     if (IsBlank(sql_)) throw EmySQLDirectQueryException("No SQL statement available(" + name_ + ")");
     // A direct query runs only on a connection its owner opened.
-    if (!database_->Connected())
-        throw EmySQLDirectQueryException("Cannot perform this operation on a closed database");
+    if (!database_->Connected()) throw EmySQLDirectQueryException("Cannot perform this operation on a closed database");
 
     TmySQLEngine& engine = *database_->Engine();
     TmySQLResult result;
@@ -59,7 +58,7 @@ void TmySQLDirectQuery::Open() {
     }
     if (!result)
         throw EmySQLDirectQueryException("(" + name_ +
-                                          ") SQL query executed successfully but it did not return resultset");
+                                         ") SQL query executed successfully but it did not return resultset");
     result_ = std::move(result);
     row_ = result_.FetchRow();
     lengths_ = row_ ? result_.Lengths() : nullptr;

@@ -14,10 +14,8 @@ bool TlsAvailable() {
 
 }  // namespace
 
-std::unique_ptr<TNativeConnect> TmySQLEngine::OpenConnection(const TNameValueList& params,
-                                                             TConnectOptions options,
-                                                             const std::string& sslKey,
-                                                             const std::string& sslCert) {
+std::unique_ptr<TNativeConnect> TmySQLEngine::OpenConnection(const TNameValueList& params, TConnectOptions options,
+                                                             const std::string& sslKey, const std::string& sslCert) {
     if (options.Contains(coSSL) && !TlsAvailable()) throw EDatabaseError("Error load SSL Library");
     auto connection = std::make_unique<TNativeConnect>(params, options, sslKey, sslCert);
     if (!connection->Connect()) {
@@ -92,8 +90,10 @@ bool TmySQLEngine::NextResult() {
     // A result the caller did not take is read and dropped first.
     if (handle->status == MYSQL_STATUS_GET_RESULT) {
         MYSQL_RES* pending = mysql_store_result(handle);
-        if (pending) mysql_free_result(pending);
-        else if (mysql_errno(handle) != 0) RaiseServerError();
+        if (pending)
+            mysql_free_result(pending);
+        else if (mysql_errno(handle) != 0)
+            RaiseServerError();
     }
     if (!mysql_more_results(handle)) return false;
     const int status = mysql_next_result(handle);
@@ -138,9 +138,7 @@ unsigned long TmySQLEngine::ThreadId() const { return connection_ ? connection_-
 
 int TmySQLEngine::ServerVersionNumber() const { return connection_ ? connection_->ServerVersionNumber() : 0; }
 
-TCodeTable TmySQLEngine::DatabaseCodeTable() const {
-    return connection_ ? connection_->DatabaseCodeTable() : ctNone;
-}
+TCodeTable TmySQLEngine::DatabaseCodeTable() const { return connection_ ? connection_->DatabaseCodeTable() : ctNone; }
 
 std::string TmySQLEngine::ToClientText(std::string_view databaseText) const {
     std::string text(databaseText);

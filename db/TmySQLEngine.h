@@ -34,10 +34,8 @@ public:
     // Opens a new server connection; raises EmySQLDatabaseError (code 1001 with
     // the client library's number and text) when it fails, or "Error load SSL
     // Library" with coSSL and no TLS support.
-    std::unique_ptr<TNativeConnect> OpenConnection(const TNameValueList& params,
-                                                   TConnectOptions options,
-                                                   const std::string& sslKey,
-                                                   const std::string& sslCert);
+    std::unique_ptr<TNativeConnect> OpenConnection(const TNameValueList& params, TConnectOptions options,
+                                                   const std::string& sslKey, const std::string& sslCert);
     // The connection requests go to; nullptr while the database is closed.
     // Also builds the code table maps from its DatabaseCodeTable.
     void Attach(TNativeConnect* connection, bool multiThreaded);

@@ -1,7 +1,7 @@
 #include "TmySQLField.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 namespace {
 
@@ -61,13 +61,9 @@ std::string TmySQLField::Origin() const {
     return OriginTable + "." + OriginColumn;
 }
 
-bool TmySQLField::IsEnum() const {
-    return ServerType == MYSQL_TYPE_ENUM || (ServerFlags & ENUM_FLAG) != 0;
-}
+bool TmySQLField::IsEnum() const { return ServerType == MYSQL_TYPE_ENUM || (ServerFlags & ENUM_FLAG) != 0; }
 
-bool TmySQLField::IsSet() const {
-    return ServerType == MYSQL_TYPE_SET || (ServerFlags & SET_FLAG) != 0;
-}
+bool TmySQLField::IsSet() const { return ServerType == MYSQL_TYPE_SET || (ServerFlags & SET_FLAG) != 0; }
 
 TDateTime TmySQLField::DateTimeFromText(std::string_view text) {
     TDateTime result = 0;
@@ -75,8 +71,7 @@ TDateTime TmySQLField::DateTimeFromText(std::string_view text) {
         result = DatePart(NumberAt(text, 0, 4), NumberAt(text, 5, 2), NumberAt(text, 8, 2));
         text = text.size() > 11 ? text.substr(11, 8) : std::string_view();
     }
-    if (text.size() > 7)
-        result += EncodeTime(NumberAt(text, 0, 2), NumberAt(text, 3, 2), NumberAt(text, 6, 2));
+    if (text.size() > 7) result += EncodeTime(NumberAt(text, 0, 2), NumberAt(text, 3, 2), NumberAt(text, 6, 2));
     return result;
 }
 
@@ -85,8 +80,8 @@ TDateTime TmySQLField::TimestampFromText(std::string_view text) {
     if (text.size() == 14 && AllDigits(text)) {
         y = NumberAt(text, 0, 4), mo = NumberAt(text, 4, 2), d = NumberAt(text, 6, 2);
         h = NumberAt(text, 8, 2), mi = NumberAt(text, 10, 2), s = NumberAt(text, 12, 2);
-    } else if (text.size() >= 19 && text[4] == '-' && text[7] == '-' && text[10] == ' ' &&
-               text[13] == ':' && text[16] == ':') {
+    } else if (text.size() >= 19 && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':' &&
+               text[16] == ':') {
         y = NumberAt(text, 0, 4), mo = NumberAt(text, 5, 2), d = NumberAt(text, 8, 2);
         h = NumberAt(text, 11, 2), mi = NumberAt(text, 14, 2), s = NumberAt(text, 17, 2);
     } else {
@@ -110,20 +105,20 @@ Variant TmySQLField::ValueFromText(std::string_view text) const {
                 return Variant(static_cast<long long>(v));
             }
             return Variant(static_cast<long long>(ParseInteger(text)));
-        case TFieldType::ftFloat: return Variant(ParseFloat(text));
+        case TFieldType::ftFloat:
+            return Variant(ParseFloat(text));
         case TFieldType::ftDate:
         case TFieldType::ftTime:
         case TFieldType::ftDateTime:
-            return Variant::FromDateTime(IsTimestamp() ? TimestampFromText(text)
-                                                       : DateTimeFromText(text));
+            return Variant::FromDateTime(IsTimestamp() ? TimestampFromText(text) : DateTimeFromText(text));
         case TFieldType::ftBoolean: {
-            const char c = text.empty() ? '\0' : static_cast<char>(std::tolower(
-                                                       static_cast<unsigned char>(text[0])));
+            const char c = text.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
             return Variant(c == 't' || c == 'y');
         }
         case TFieldType::ftString:
         case TFieldType::ftMemo:
-        case TFieldType::ftBlob: return Variant(std::string(text));
+        case TFieldType::ftBlob:
+            return Variant(std::string(text));
     }
     return Variant(std::string(text));
 }
@@ -186,28 +181,38 @@ TmySQLField TmySQLField::FromServer(const MYSQL_FIELD& f, unsigned long longestV
             r.DataType = isUnsigned ? TFieldType::ftWord : TFieldType::ftSmallint;
             break;
         case MYSQL_TYPE_LONG:
-            r.DataType = isUnsigned ? TFieldType::ftLargeint
-                         : autoInc  ? TFieldType::ftAutoInc
-                                    : TFieldType::ftInteger;
+            r.DataType = isUnsigned ? TFieldType::ftLargeint : autoInc ? TFieldType::ftAutoInc : TFieldType::ftInteger;
             break;
         case MYSQL_TYPE_INT24:
             r.DataType = autoInc ? TFieldType::ftAutoInc : TFieldType::ftInteger;
             break;
-        case MYSQL_TYPE_YEAR: r.DataType = TFieldType::ftInteger; break;
+        case MYSQL_TYPE_YEAR:
+            r.DataType = TFieldType::ftInteger;
+            break;
         case MYSQL_TYPE_LONGLONG:
-        case MYSQL_TYPE_BIT: r.DataType = TFieldType::ftLargeint; break;
+        case MYSQL_TYPE_BIT:
+            r.DataType = TFieldType::ftLargeint;
+            break;
         case MYSQL_TYPE_DECIMAL:
         case MYSQL_TYPE_NEWDECIMAL:
         case MYSQL_TYPE_FLOAT:
-        case MYSQL_TYPE_DOUBLE: r.DataType = TFieldType::ftFloat; break;
+        case MYSQL_TYPE_DOUBLE:
+            r.DataType = TFieldType::ftFloat;
+            break;
         case MYSQL_TYPE_DATE:
-        case MYSQL_TYPE_NEWDATE: r.DataType = TFieldType::ftDate; break;
+        case MYSQL_TYPE_NEWDATE:
+            r.DataType = TFieldType::ftDate;
+            break;
         case MYSQL_TYPE_TIME:
-        case MYSQL_TYPE_TIME2: r.DataType = TFieldType::ftTime; break;
+        case MYSQL_TYPE_TIME2:
+            r.DataType = TFieldType::ftTime;
+            break;
         case MYSQL_TYPE_DATETIME:
         case MYSQL_TYPE_DATETIME2:
         case MYSQL_TYPE_TIMESTAMP:
-        case MYSQL_TYPE_TIMESTAMP2: r.DataType = TFieldType::ftDateTime; break;
+        case MYSQL_TYPE_TIMESTAMP2:
+            r.DataType = TFieldType::ftDateTime;
+            break;
         case MYSQL_TYPE_TINY_BLOB:
         case MYSQL_TYPE_MEDIUM_BLOB:
         case MYSQL_TYPE_LONG_BLOB:

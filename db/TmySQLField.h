@@ -14,19 +14,19 @@
 
 class TmySQLField {
 public:
-    std::string Name;                 // unique within the dataset (x, x_1, ...)
+    std::string Name;  // unique within the dataset (x, x_1, ...)
     TFieldType DataType = TFieldType::ftString;
-    int Size = 0;                     // characters, for strings
+    int Size = 0;  // characters, for strings
     bool Required = false;
     bool ReadOnly = false;
-    std::string OriginTable;          // underlying table, "" for expressions
-    std::string OriginColumn;         // underlying column name
+    std::string OriginTable;              // underlying table, "" for expressions
+    std::string OriginColumn;             // underlying column name
     std::vector<std::string> EnumValues;  // ENUM and SET columns
 
     enum_field_types ServerType = MYSQL_TYPE_NULL;
     unsigned ServerFlags = 0;
-    unsigned long ServerLength = 0;   // bytes the server declares for the column
-    int Column = -1;                  // position in the held result
+    unsigned long ServerLength = 0;  // bytes the server declares for the column
+    int Column = -1;                 // position in the held result
 
     // "table.column", or only the column without a table.
     std::string Origin() const;
@@ -35,9 +35,7 @@ public:
     // NOT NULL (primary key columns always are): required unless the column
     // has a default or is auto-increment. A nullable column of a unique key
     // takes NULL, so it is not required.
-    bool MayBeRequired() const {
-        return (ServerFlags & (NOT_NULL_FLAG | PRI_KEY_FLAG)) != 0 && !IsAutoIncrement();
-    }
+    bool MayBeRequired() const { return (ServerFlags & (NOT_NULL_FLAG | PRI_KEY_FLAG)) != 0 && !IsAutoIncrement(); }
     bool IsAutoIncrement() const { return (ServerFlags & AUTO_INCREMENT_FLAG) != 0; }
     bool IsEnum() const;
     bool IsSet() const;

@@ -17,8 +17,8 @@ struct Token {
 };
 
 bool IsNameChar(unsigned char c) {
-    return c == '_' || c == '.' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-           (c >= 'a' && c <= 'z') || c >= 128;
+    return c == '_' || c == '.' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           c >= 128;
 }
 
 std::string Upper(std::string s) {
@@ -61,14 +61,11 @@ std::vector<Token> Tokenize(const std::string& s) {
             if (end == std::string::npos) SyntaxError(s);
             out.push_back({Tok::Name, s.substr(i + 1, end - i - 1)});
             i = end + 1;
-        } else if ((c >= '0' && c <= '9') ||
-                   (c == '-' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9' &&
-                    (out.empty() || out.back().type == Tok::Op || out.back().type == Tok::LParen ||
-                     out.back().type == Tok::Comma))) {
+        } else if ((c >= '0' && c <= '9') || (c == '-' && i + 1 < s.size() && s[i + 1] >= '0' && s[i + 1] <= '9' &&
+                                              (out.empty() || out.back().type == Tok::Op ||
+                                               out.back().type == Tok::LParen || out.back().type == Tok::Comma))) {
             size_t j = i + 1;
-            while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == '.' || s[j] == 'e' ||
-                                    s[j] == 'E'))
-                ++j;
+            while (j < s.size() && ((s[j] >= '0' && s[j] <= '9') || s[j] == '.' || s[j] == 'e' || s[j] == 'E')) ++j;
             out.push_back({Tok::Number, s.substr(i, j - i)});
             i = j;
         } else if (c == '(' || c == ')' || c == ',') {
@@ -126,8 +123,7 @@ bool ToDate(const std::string& text, double& out) {
 bool Like(std::string_view text, std::string_view pattern, bool noCase) {
     size_t t = 0, p = 0, starP = std::string_view::npos, starT = 0;
     auto same = [&](char a, char b) {
-        return noCase ? FoldCase1250(static_cast<unsigned char>(a)) ==
-                            FoldCase1250(static_cast<unsigned char>(b))
+        return noCase ? FoldCase1250(static_cast<unsigned char>(a)) == FoldCase1250(static_cast<unsigned char>(b))
                       : a == b;
     };
     while (t < text.size()) {
@@ -175,9 +171,7 @@ private:
     using N = TmySQLFilter::Node;
 
     const Token& Peek() const { return tokens_[pos_]; }
-    bool Keyword(const char* word) const {
-        return Peek().type == Tok::Name && Upper(Peek().text) == word;
-    }
+    bool Keyword(const char* word) const { return Peek().type == Tok::Name && Upper(Peek().text) == word; }
     bool Keyword2(const char* word) const {
         return pos_ + 1 < tokens_.size() && tokens_[pos_ + 1].type == Tok::Name &&
                Upper(tokens_[pos_ + 1].text) == word;
@@ -274,7 +268,9 @@ private:
         const Token t = Peek();
         auto n = std::make_unique<N>();
         switch (t.type) {
-            case Tok::Text: n->constant = {Value::Text, 0, t.text}; break;
+            case Tok::Text:
+                n->constant = {Value::Text, 0, t.text};
+                break;
             case Tok::Number: {
                 double v = 0;
                 if (!ToNumber(t.text, v)) SyntaxError(source_);
@@ -294,7 +290,8 @@ private:
                 }
                 break;
             }
-            default: SyntaxError(source_);
+            default:
+                SyntaxError(source_);
         }
         ++pos_;
         return n;
@@ -348,8 +345,7 @@ struct Evaluator {
         const bool numB = b.kind == Value::Number || ToNumber(b.text, y);
         if (a.kind == Value::Number) x = a.number;
         if (b.kind == Value::Number) y = b.number;
-        if ((a.kind == Value::Number || b.kind == Value::Number) && numA && numB)
-            return x < y ? -1 : x > y ? 1 : 0;
+        if ((a.kind == Value::Number || b.kind == Value::Number) && numA && numB) return x < y ? -1 : x > y ? 1 : 0;
         const std::string& s = a.kind == Value::Number && a.text.empty() ? std::to_string(a.number) : a.text;
         const std::string& t = b.kind == Value::Number && b.text.empty() ? std::to_string(b.number) : b.text;
         if (options.CaseInsensitive) return CompareNoCase1250(s, t);
@@ -362,17 +358,16 @@ struct Evaluator {
         const Value a = Get(*n.kids[0], ctx), b = Get(*n.kids[1], ctx);
         if (a.kind == Value::Null || b.kind == Value::Null) {
             const bool bothNull = a.kind == Value::Null && b.kind == Value::Null;
-            const bool literalNull = (n.kids[1]->type == TmySQLFilter::Node::Constant &&
-                                      n.kids[1]->constant.kind == Value::Null) ||
-                                     (n.kids[0]->type == TmySQLFilter::Node::Constant &&
-                                      n.kids[0]->constant.kind == Value::Null);
+            const bool literalNull =
+                (n.kids[1]->type == TmySQLFilter::Node::Constant && n.kids[1]->constant.kind == Value::Null) ||
+                (n.kids[0]->type == TmySQLFilter::Node::Constant && n.kids[0]->constant.kind == Value::Null);
             if (!literalNull) return false;
             if (n.op == "=") return bothNull;
             if (n.op == "<>") return !bothNull;
             return false;
         }
-        if (n.op == "=" && !options.NoPartialCompare && b.kind == Value::Text &&
-            a.kind == Value::Text && !b.text.empty() && b.text.back() == '*') {
+        if (n.op == "=" && !options.NoPartialCompare && b.kind == Value::Text && a.kind == Value::Text &&
+            !b.text.empty() && b.text.back() == '*') {
             const std::string_view prefix(b.text.data(), b.text.size() - 1);
             return options.CaseInsensitive ? StartsWithNoCase1250(a.text, prefix)
                                            : std::string_view(a.text).substr(0, prefix.size()) == prefix;
@@ -389,11 +384,16 @@ struct Evaluator {
     bool Eval(const TmySQLFilter::Node& n) const {
         using N = TmySQLFilter::Node;
         switch (n.type) {
-            case N::And: return Eval(*n.kids[0]) && Eval(*n.kids[1]);
-            case N::Or: return Eval(*n.kids[0]) || Eval(*n.kids[1]);
-            case N::Not: return !Eval(*n.kids[0]);
-            case N::Compare: return Compare(n);
-            case N::IsNull: return Get(*n.kids[0], TFieldType::ftString).kind == Value::Null;
+            case N::And:
+                return Eval(*n.kids[0]) && Eval(*n.kids[1]);
+            case N::Or:
+                return Eval(*n.kids[0]) || Eval(*n.kids[1]);
+            case N::Not:
+                return !Eval(*n.kids[0]);
+            case N::Compare:
+                return Compare(n);
+            case N::IsNull:
+                return Get(*n.kids[0], TFieldType::ftString).kind == Value::Null;
             case N::Like: {
                 const Value a = Get(*n.kids[0], TFieldType::ftString);
                 const Value p = Get(*n.kids[1], TFieldType::ftString);
@@ -427,8 +427,7 @@ TmySQLFilter::~TmySQLFilter() = default;
 TmySQLFilter::TmySQLFilter(TmySQLFilter&&) noexcept = default;
 TmySQLFilter& TmySQLFilter::operator=(TmySQLFilter&&) noexcept = default;
 
-void TmySQLFilter::Compile(const std::string& text, const TmySQLFields& fields,
-                           TFilterOptions options) {
+void TmySQLFilter::Compile(const std::string& text, const TmySQLFields& fields, TFilterOptions options) {
     root_.reset();
     fields_ = &fields;
     options_ = options;

@@ -27,8 +27,7 @@ std::vector<std::string> SplitNames(const std::string& text) {
 }  // namespace
 
 void TmySQLIndexes::AddShowIndexRow(const std::string& nonUnique, const std::string& keyName,
-                                    const std::string& columnName,
-                                    const std::string& collation) {
+                                    const std::string& columnName, const std::string& collation) {
     size_t i = 0;
     while (i < keyNames_.size() && keyNames_[i] != keyName) ++i;
     if (i == keyNames_.size()) {
@@ -64,8 +63,7 @@ const TmySQLIndex* TmySQLIndexes::ForFieldNames(const std::string& fieldNames) c
     for (const auto& index : indexes_) {
         if (index.Descending || index.Columns.size() < wanted.size()) continue;
         bool begins = true;
-        for (size_t i = 0; i < wanted.size() && begins; ++i)
-            begins = Lower(index.Columns[i]) == wanted[i];
+        for (size_t i = 0; i < wanted.size() && begins; ++i) begins = Lower(index.Columns[i]) == wanted[i];
         if (!begins) continue;
         if (index.Columns.size() == wanted.size()) return &index;
         if (!prefixMatch) prefixMatch = &index;

@@ -10,8 +10,8 @@ class TmySQLIndexes {
 public:
     void Clear() { indexes_.clear(); }
     // One SHOW INDEX row: Non_unique, Key_name, Column_name and Collation.
-    void AddShowIndexRow(const std::string& nonUnique, const std::string& keyName,
-                         const std::string& columnName, const std::string& collation);
+    void AddShowIndexRow(const std::string& nonUnique, const std::string& keyName, const std::string& columnName,
+                         const std::string& collation);
     size_t Count() const { return indexes_.size(); }
     bool Empty() const { return indexes_.empty(); }
     // 1-based, as the indexes are numbered.

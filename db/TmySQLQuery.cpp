@@ -60,10 +60,10 @@ void TmySQLQuery::CheckStatement() const {
 
 void TmySQLQuery::InternalOpen(TNativeDataSet& native) {
     if (!native.ReadResult(StatementText(), multiResultsetNo_))
-        throw EDatabaseError("Error creating cursor handle (MultiResultsetNo=" +
-                             std::to_string(multiResultsetNo_) + ")");
-    baseTable_ = TmySQLQueryText::BaseTable(prepared_.Prepared(),
-                                            static_cast<unsigned long>(Database()->ServerVersionNumber()));
+        throw EDatabaseError("Error creating cursor handle (MultiResultsetNo=" + std::to_string(multiResultsetNo_) +
+                             ")");
+    baseTable_ =
+        TmySQLQueryText::BaseTable(prepared_.Prepared(), static_cast<unsigned long>(Database()->ServerVersionNumber()));
     if (!baseTable_.empty()) native.ReadIndexes(baseTable_, true);
 }
 

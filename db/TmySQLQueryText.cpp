@@ -1,8 +1,9 @@
 #include "TmySQLQueryText.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cmath>
-#include <strings.h>
 
 #include "TmySQLStatementBuilder.h"
 
@@ -62,8 +63,7 @@ std::string RemoveComments(const std::string& text, TmySQLQueryProcessComments c
 
 }  // namespace
 
-void TmySQLQueryText::Prepare(const std::string& text, TmySQLQueryProcessComments comments,
-                              bool paramCheck) {
+void TmySQLQueryText::Prepare(const std::string& text, TmySQLQueryProcessComments comments, bool paramCheck) {
     const std::string s = RemoveComments(text, comments);
     paramNames_.clear();
     placeOffsets_.clear();
@@ -86,8 +86,7 @@ void TmySQLQueryText::Prepare(const std::string& text, TmySQLQueryProcessComment
             while (j < s.size() && IsNameChar(static_cast<unsigned char>(s[j]))) ++j;
             const std::string name = s.substr(i + 1, j - i - 1);
             size_t index = 0;
-            while (index < paramNames_.size() && strcasecmp(paramNames_[index].c_str(), name.c_str()) != 0)
-                ++index;
+            while (index < paramNames_.size() && strcasecmp(paramNames_[index].c_str(), name.c_str()) != 0) ++index;
             if (index == paramNames_.size()) paramNames_.push_back(name);
             placeOffsets_.push_back(prepared_.size());
             placeParams_.push_back(index);
@@ -102,17 +101,22 @@ void TmySQLQueryText::Prepare(const std::string& text, TmySQLQueryProcessComment
 std::string TmySQLQueryText::ParamLiteral(const TmySQLParam& p) {
     const Variant& v = p.Value;
     switch (v.kind()) {
-        case Variant::Kind::Null: return "NULL";
-        case Variant::Kind::Int: return std::to_string(v.AsInt64());
-        case Variant::Kind::Float: return TmySQLStatementBuilder::FloatLiteral(v.AsFloat());
-        case Variant::Kind::Bool: return v.AsBool() ? "'Y'" : "'N'";
+        case Variant::Kind::Null:
+            return "NULL";
+        case Variant::Kind::Int:
+            return std::to_string(v.AsInt64());
+        case Variant::Kind::Float:
+            return TmySQLStatementBuilder::FloatLiteral(v.AsFloat());
+        case Variant::Kind::Bool:
+            return v.AsBool() ? "'Y'" : "'N'";
         case Variant::Kind::DateTime: {
             const double d = v.AsDateTime();
             if (p.DataType == TFieldType::ftDate) return "'" + DateToIso(d) + "'";
             if (p.DataType == TFieldType::ftTime) return "'" + TimeToStr(d) + "'";
             return "'" + DateTimeToIso(d) + "'";
         }
-        case Variant::Kind::String: return "'" + TmySQLStatementBuilder::Escape(v.AsString()) + "'";
+        case Variant::Kind::String:
+            return "'" + TmySQLStatementBuilder::Escape(v.AsString()) + "'";
     }
     return "NULL";
 }
@@ -144,8 +148,10 @@ std::string TmySQLQueryText::BaseTable(const std::string& text, unsigned long se
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (quote) {
-            if (c == '\\' && quote != '`') ++i;
-            else if (c == quote) quote = 0;
+            if (c == '\\' && quote != '`')
+                ++i;
+            else if (c == quote)
+                quote = 0;
             continue;
         }
         if (c == '\'' || c == '"' || c == '`') {

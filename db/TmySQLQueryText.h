@@ -9,9 +9,9 @@
 #include "Variant.h"
 
 struct TmySQLQueryProcessComments {
-    bool MinusMinus = true;    // qpcMinusMinus: "-- " to the end of the line
-    bool Sharp = false;        // qpcSharp: "#" to the end of the line
-    bool SlashAsterisk = true; // qpcSlashAsterisk: the first "/* ... */" (not "/*!")
+    bool MinusMinus = true;     // qpcMinusMinus: "-- " to the end of the line
+    bool Sharp = false;         // qpcSharp: "#" to the end of the line
+    bool SlashAsterisk = true;  // qpcSlashAsterisk: the first "/* ... */" (not "/*!")
 };
 
 struct TmySQLParam {

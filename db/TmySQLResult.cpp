@@ -29,9 +29,7 @@ void TmySQLResult::Reset() {
 
 unsigned TmySQLResult::FieldCount() const { return result_ ? mysql_num_fields(result_) : 0; }
 
-const MYSQL_FIELD& TmySQLResult::Field(unsigned index) const {
-    return *mysql_fetch_field_direct(result_, index);
-}
+const MYSQL_FIELD& TmySQLResult::Field(unsigned index) const { return *mysql_fetch_field_direct(result_, index); }
 
 const MYSQL_FIELD* TmySQLResult::Fields() const { return result_ ? mysql_fetch_fields(result_) : nullptr; }
 

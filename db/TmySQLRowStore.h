@@ -25,9 +25,7 @@ public:
     // Appends one row as the client library delivers it.
     void AppendRow(char** values, const unsigned long* lengths);
 
-    bool IsNull(size_t row, size_t column) const {
-        return (Ends(row)[column] & kNullBit) != 0;
-    }
+    bool IsNull(size_t row, size_t column) const { return (Ends(row)[column] & kNullBit) != 0; }
     std::string_view Value(size_t row, size_t column) const {
         const uint32_t* ends = Ends(row);
         const uint32_t begin = column == 0 ? 0 : ends[column - 1] & kOffsetMask;

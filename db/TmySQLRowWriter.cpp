@@ -42,9 +42,8 @@ std::string TmySQLRowWriter::Update(const TmySQLRowBuffer& row, const std::vecto
         if (!row.Assigned[i]) continue;
         const std::string name = UsableName(fields_[i]);
         if (name.empty()) continue;
-        sets.emplace_back(name, row.Values[i].IsNull()
-                                    ? std::string("NULL")
-                                    : builder_.Literal(fields_[i], row.Values[i], false));
+        sets.emplace_back(
+            name, row.Values[i].IsNull() ? std::string("NULL") : builder_.Literal(fields_[i], row.Values[i], false));
     }
     if (sets.empty()) return {};
     const std::vector<std::string> terms = KeyTerms(oldValues, keyColumns);
@@ -52,8 +51,7 @@ std::string TmySQLRowWriter::Update(const TmySQLRowBuffer& row, const std::vecto
     return TmySQLStatementBuilder::Update(target_, sets, terms);
 }
 
-std::string TmySQLRowWriter::Delete(const std::vector<Variant>& values,
-                                    const std::vector<int>& keyColumns) const {
+std::string TmySQLRowWriter::Delete(const std::vector<Variant>& values, const std::vector<int>& keyColumns) const {
     const std::vector<std::string> terms = KeyTerms(values, keyColumns);
     if (terms.empty()) throw EDatabaseError(kNoKeyConditionMessage);
     return TmySQLStatementBuilder::Delete(target_, terms);

@@ -16,9 +16,12 @@ public:
     using NameHook = std::function<std::string(const TmySQLField&)>;  // quoted name
     using CheckHook = std::function<bool(const std::string& quotedName)>;
 
-    TmySQLRowWriter(const TmySQLFields& fields, const TmySQLStatementBuilder& builder,
-                    std::string target, NameHook name, CheckHook check)
-        : fields_(fields), builder_(builder), target_(std::move(target)), name_(std::move(name)),
+    TmySQLRowWriter(const TmySQLFields& fields, const TmySQLStatementBuilder& builder, std::string target,
+                    NameHook name, CheckHook check)
+        : fields_(fields),
+          builder_(builder),
+          target_(std::move(target)),
+          name_(std::move(name)),
           check_(std::move(check)) {}
 
     // Every non-NULL column in dataset order; "" when all are NULL.
@@ -31,8 +34,7 @@ public:
     // Throws EDatabaseError when no key column is left.
     std::string Delete(const std::vector<Variant>& values, const std::vector<int>& keyColumns) const;
 
-    std::vector<std::string> KeyTerms(const std::vector<Variant>& values,
-                                      const std::vector<int>& keyColumns) const;
+    std::vector<std::string> KeyTerms(const std::vector<Variant>& values, const std::vector<int>& keyColumns) const;
 
 private:
     // The quoted name, or "" when the check hook leaves the column out.

@@ -34,11 +34,13 @@ CompareAs CompareKind(const TmySQLField& f) {
         case MYSQL_TYPE_INT24:
         case MYSQL_TYPE_LONGLONG:
         case MYSQL_TYPE_YEAR:
-        case MYSQL_TYPE_BIT: return CompareAs::Integer;
+        case MYSQL_TYPE_BIT:
+            return CompareAs::Integer;
         case MYSQL_TYPE_DECIMAL:
         case MYSQL_TYPE_NEWDECIMAL:
         case MYSQL_TYPE_FLOAT:
-        case MYSQL_TYPE_DOUBLE: return CompareAs::Number;
+        case MYSQL_TYPE_DOUBLE:
+            return CompareAs::Number;
         case MYSQL_TYPE_DATE:
         case MYSQL_TYPE_NEWDATE:
         case MYSQL_TYPE_DATETIME:
@@ -46,12 +48,15 @@ CompareAs CompareKind(const TmySQLField& f) {
         case MYSQL_TYPE_TIMESTAMP:
         case MYSQL_TYPE_TIMESTAMP2:
         case MYSQL_TYPE_TIME:
-        case MYSQL_TYPE_TIME2: return CompareAs::Text;
+        case MYSQL_TYPE_TIME2:
+            return CompareAs::Text;
         case MYSQL_TYPE_STRING:
         case MYSQL_TYPE_VAR_STRING:
         case MYSQL_TYPE_VARCHAR:
-        case MYSQL_TYPE_ENUM: return f.IsSet() ? CompareAs::Equal : CompareAs::Text;
-        default: return CompareAs::Equal;
+        case MYSQL_TYPE_ENUM:
+            return f.IsSet() ? CompareAs::Equal : CompareAs::Text;
+        default:
+            return CompareAs::Equal;
     }
 }
 
@@ -66,9 +71,9 @@ struct Item {
     uint64_t head = 0;
     uint64_t tail = 0;
     uint32_t row = 0;
-    uint32_t length = 0;   // texts: full length in bytes
+    uint32_t length = 0;  // texts: full length in bytes
     uint8_t isNull = 0;
-    uint8_t clipped = 0;   // texts: length within the current window (0..16)
+    uint8_t clipped = 0;  // texts: length within the current window (0..16)
 };
 
 constexpr size_t kWindow = 16;
@@ -85,7 +90,8 @@ uint64_t OrderedBits(double v) {
 
 void LoadWindow(Item& item, std::string_view text, size_t from) {
     uint64_t h = 0, l = 0;
-    for (size_t i = from; i < from + 8; ++i) h = (h << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    for (size_t i = from; i < from + 8; ++i)
+        h = (h << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
     for (size_t i = from + 8; i < from + kWindow; ++i)
         l = (l << 8) | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
     item.head = h;
@@ -113,8 +119,8 @@ void StableSort(std::vector<Item>::iterator begin, std::vector<Item>::iterator e
 
 // Sorts the runs of texts that tie within the window at offset from by the
 // next window.
-void RefineTexts(std::vector<Item>::iterator begin, std::vector<Item>::iterator end, size_t from,
-                 bool descending, const TmySQLRowStore& rows, size_t column) {
+void RefineTexts(std::vector<Item>::iterator begin, std::vector<Item>::iterator end, size_t from, bool descending,
+                 const TmySQLRowStore& rows, size_t column) {
     for (auto run = begin; run != end;) {
         auto runEnd = run + 1;
         bool longer = run->length > from + kWindow;
@@ -181,8 +187,7 @@ std::vector<TSortEntry> TmySQLSorter::Parse(const std::string& text, const TmySQ
             item = Trim(item.substr(0, item.size() - 3));
         }
         e.Field = fields.IndexOf(item);
-        if (e.Field < 0)
-            throw EDatabaseError("Field \"" + item + "\" is not found in current dataset");
+        if (e.Field < 0) throw EDatabaseError("Field \"" + item + "\" is not found in current dataset");
         entries.push_back(e);
     }
     return entries;

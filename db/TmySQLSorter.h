@@ -23,6 +23,6 @@ public:
     static std::vector<TSortEntry> Parse(const std::string& sortFieldNames, const TmySQLFields& fields);
 
     // Reorders order (row numbers of rows) by the entries.
-    static void Sort(std::vector<uint32_t>& order, const std::vector<TSortEntry>& entries,
-                     const TmySQLFields& fields, const TmySQLRowStore& rows);
+    static void Sort(std::vector<uint32_t>& order, const std::vector<TSortEntry>& entries, const TmySQLFields& fields,
+                     const TmySQLRowStore& rows);
 };

@@ -12,17 +12,26 @@ std::string TmySQLStatementBuilder::Escape(std::string_view text) {
     r.reserve(text.size() + 8);
     for (char c : text) {
         switch (c) {
-            case '\0': r += "\\0"; break;
-            case '\t': r += "\\t"; break;
-            case '\n': r += "\\n"; break;
-            case '\r': r += "\\r"; break;
+            case '\0':
+                r += "\\0";
+                break;
+            case '\t':
+                r += "\\t";
+                break;
+            case '\n':
+                r += "\\n";
+                break;
+            case '\r':
+                r += "\\r";
+                break;
             case '"':
             case '\'':
             case '\\':
                 r += '\\';
                 r += c;
                 break;
-            default: r += c;
+            default:
+                r += c;
         }
     }
     return r;
@@ -55,8 +64,7 @@ std::string TmySQLStatementBuilder::BinaryLiteral(std::string_view bytes) {
     return r;
 }
 
-unsigned long long TmySQLStatementBuilder::SetMask(const std::vector<std::string>& members,
-                                                   std::string_view value) {
+unsigned long long TmySQLStatementBuilder::SetMask(const std::vector<std::string>& members, std::string_view value) {
     unsigned long long mask = 0;
     size_t start = 0;
     while (start <= value.size()) {
@@ -76,29 +84,30 @@ unsigned long long TmySQLStatementBuilder::SetMask(const std::vector<std::string
 char TmySQLStatementBuilder::BooleanLetter(const std::vector<std::string>& enumValues, bool value) {
     auto has = [&](char letter) {
         for (const auto& v : enumValues)
-            if (v.size() == 1 && FoldCase1250(static_cast<unsigned char>(v[0])) == letter)
-                return true;
+            if (v.size() == 1 && FoldCase1250(static_cast<unsigned char>(v[0])) == letter) return true;
         return false;
     };
     if (value) return has('t') && has('f') ? 't' : 'y';
     return has('y') && has('n') ? 'n' : 'f';
 }
 
-std::string TmySQLStatementBuilder::Literal(const TmySQLField& field, const Variant& value,
-                                            bool forInsert) const {
+std::string TmySQLStatementBuilder::Literal(const TmySQLField& field, const Variant& value, bool forInsert) const {
     auto quoted = [](const std::string& s) { return "'" + s + "'"; };
     switch (field.DataType) {
         case TFieldType::ftSmallint:
         case TFieldType::ftWord:
         case TFieldType::ftInteger:
         case TFieldType::ftAutoInc:
-        case TFieldType::ftLargeint: return std::to_string(value.AsInt64());
-        case TFieldType::ftFloat: return FloatLiteral(value.AsFloat());
+        case TFieldType::ftLargeint:
+            return std::to_string(value.AsInt64());
+        case TFieldType::ftFloat:
+            return FloatLiteral(value.AsFloat());
         case TFieldType::ftDate: {
             const double v = value.AsDateTime();
             return quoted(std::floor(v) == 0 ? "0000-00-00" : DateToIso(v));
         }
-        case TFieldType::ftTime: return quoted(TimeToStr(value.AsDateTime()));
+        case TFieldType::ftTime:
+            return quoted(TimeToStr(value.AsDateTime()));
         case TFieldType::ftDateTime: {
             const double v = value.AsDateTime();
             return quoted(std::floor(v) == 0 ? "0000-00-00 00:00:00" : DateTimeToIso(v));
@@ -113,8 +122,7 @@ std::string TmySQLStatementBuilder::Literal(const TmySQLField& field, const Vari
             return field.DataType == TFieldType::ftMemo ? quoted(Escape(text)) : BinaryLiteral(text);
         }
         case TFieldType::ftString:
-            if (forInsert && field.IsSet())
-                return std::to_string(SetMask(field.EnumValues, value.AsString()));
+            if (forInsert && field.IsSet()) return std::to_string(SetMask(field.EnumValues, value.AsString()));
             return quoted(Escape(value.AsString()));
     }
     return quoted(Escape(value.AsString()));
@@ -158,7 +166,6 @@ std::string TmySQLStatementBuilder::Update(const std::string& table, const Pairs
     return "UPDATE " + table + " SET " + sets + " WHERE " + JoinKeyTerms(keyTerms);
 }
 
-std::string TmySQLStatementBuilder::Delete(const std::string& table,
-                                           const std::vector<std::string>& keyTerms) {
+std::string TmySQLStatementBuilder::Delete(const std::string& table, const std::vector<std::string>& keyTerms) {
     return "DELETE FROM " + table + " WHERE " + JoinKeyTerms(keyTerms);
 }

@@ -29,8 +29,7 @@ public:
     std::string Literal(const TmySQLField& field, const Variant& value, bool forInsert) const;
 
     // One term of a key condition; the column name is already quoted.
-    std::string KeyTerm(const std::string& column, const TmySQLField& field,
-                        const Variant& value) const;
+    std::string KeyTerm(const std::string& column, const TmySQLField& field, const Variant& value) const;
 
     using Pairs = std::vector<std::pair<std::string, std::string>>;  // column, literal
     static std::string Insert(const std::string& table, const Pairs& values);

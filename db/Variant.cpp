@@ -56,22 +56,32 @@ std::string FloatToStr(double value) {
 
 std::string Variant::AsString() const {
     switch (kind()) {
-        case Kind::Null: return {};
-        case Kind::Bool: return std::get<bool>(value_) ? "True" : "False";
-        case Kind::Int: return std::to_string(std::get<int64_t>(value_));
-        case Kind::Float: return FloatToStr(std::get<double>(value_));
-        case Kind::DateTime: return DateTimeToStr(std::get<DateTimeBox>(value_).v);
-        case Kind::String: return std::get<std::string>(value_);
+        case Kind::Null:
+            return {};
+        case Kind::Bool:
+            return std::get<bool>(value_) ? "True" : "False";
+        case Kind::Int:
+            return std::to_string(std::get<int64_t>(value_));
+        case Kind::Float:
+            return FloatToStr(std::get<double>(value_));
+        case Kind::DateTime:
+            return DateTimeToStr(std::get<DateTimeBox>(value_).v);
+        case Kind::String:
+            return std::get<std::string>(value_);
     }
     return {};
 }
 
 int64_t Variant::AsInt64() const {
     switch (kind()) {
-        case Kind::Null: return 0;
-        case Kind::Bool: return std::get<bool>(value_) ? -1 : 0;
-        case Kind::Int: return std::get<int64_t>(value_);
-        case Kind::Float: return static_cast<int64_t>(std::llround(std::get<double>(value_)));
+        case Kind::Null:
+            return 0;
+        case Kind::Bool:
+            return std::get<bool>(value_) ? -1 : 0;
+        case Kind::Int:
+            return std::get<int64_t>(value_);
+        case Kind::Float:
+            return static_cast<int64_t>(std::llround(std::get<double>(value_)));
         case Kind::DateTime:
             return static_cast<int64_t>(std::llround(std::get<DateTimeBox>(value_).v));
         case Kind::String: {
@@ -89,11 +99,16 @@ int64_t Variant::AsInt64() const {
 
 double Variant::AsFloat() const {
     switch (kind()) {
-        case Kind::Null: return 0;
-        case Kind::Bool: return std::get<bool>(value_) ? -1 : 0;
-        case Kind::Int: return static_cast<double>(std::get<int64_t>(value_));
-        case Kind::Float: return std::get<double>(value_);
-        case Kind::DateTime: return std::get<DateTimeBox>(value_).v;
+        case Kind::Null:
+            return 0;
+        case Kind::Bool:
+            return std::get<bool>(value_) ? -1 : 0;
+        case Kind::Int:
+            return static_cast<double>(std::get<int64_t>(value_));
+        case Kind::Float:
+            return std::get<double>(value_);
+        case Kind::DateTime:
+            return std::get<DateTimeBox>(value_).v;
         case Kind::String: {
             std::string t = Trimmed(std::get<std::string>(value_));
             for (char& c : t)
@@ -114,14 +129,17 @@ double Variant::AsFloat() const {
 
 bool Variant::AsBool() const {
     switch (kind()) {
-        case Kind::Null: return false;
-        case Kind::Bool: return std::get<bool>(value_);
+        case Kind::Null:
+            return false;
+        case Kind::Bool:
+            return std::get<bool>(value_);
         case Kind::String: {
             const std::string t = Trimmed(std::get<std::string>(value_));
             if (t == "True" || t == "true" || t == "TRUE") return true;
             if (t == "False" || t == "false" || t == "FALSE") return false;
             return AsFloat() != 0;
         }
-        default: return AsFloat() != 0;
+        default:
+            return AsFloat() != 0;
     }
 }

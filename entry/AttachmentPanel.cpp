@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <filesystem>
 #include <stdexcept>
 
 #include "AppState.h"
@@ -20,8 +21,6 @@
 #include "ScanSession.h"
 #include "Tfrm_Scan.h"
 #include "UiText.h"
-
-#include <filesystem>
 
 namespace {
 

@@ -25,8 +25,9 @@ bool ViewAttachment(const std::string& stored, const std::string& ownName, QWidg
     // Always through the desktop's opener: an attachment is a document, even
     // when its file says it may be run.
     if (OpenDocument(copy)) return true;
-    ShowError(Utf8ToCp1250("A csatolt állomány nem nyitható meg: \"") + copy +
-                  Utf8ToCp1250("\"\r\nAz asztali megnyitó (xdg-open) nem indítható, vagy nincs a file-hoz rendelt program."),
-              owner);
+    ShowError(
+        Utf8ToCp1250("A csatolt állomány nem nyitható meg: \"") + copy +
+            Utf8ToCp1250("\"\r\nAz asztali megnyitó (xdg-open) nem indítható, vagy nincs a file-hoz rendelt program."),
+        owner);
     return false;
 }

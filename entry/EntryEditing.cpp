@@ -8,8 +8,8 @@
 #include "RegisterNumbering.h"
 #include "SharedConnection.h"
 #include "Tfrm_Szerkeszt.h"
-#include "Tfrm_Torzsadat.h"
 #include "Tfrm_TorzsUgyfel.h"
+#include "Tfrm_Torzsadat.h"
 
 int EditEntry(int entryId, int directionTab, QWidget* parent) {
     TmySQLDatabase& db = SharedDatabase();

@@ -1,7 +1,7 @@
 #include "Tfrm_Szerkeszt.h"
 
-#include <QButtonGroup>
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
@@ -126,9 +126,8 @@ QPushButton* Tfrm_Szerkeszt::PickerButton(QLineEdit* nameBox, std::optional<int>
     button->setFocusPolicy(Qt::ClickFocus);
     button->setToolTip(U("Választás (F4)"));
     nameBox->setToolTip(U("Választás: F4"));
-    connect(button, &QPushButton::clicked, this, [this, button, nameBox, &key, table] {
-        Pick(button, nameBox, key, table);
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, button, nameBox, &key, table] { Pick(button, nameBox, key, table); });
     auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), nameBox, nullptr, nullptr, Qt::WidgetShortcut);
     connect(f4, &QShortcut::activated, button, &QPushButton::click);
     return button;
@@ -368,13 +367,19 @@ bool Tfrm_Szerkeszt::AcceptStatusStep(int& step) {
     // buttons are only a hint, this is the rule.
     const StatusStepDecision d = DecideStatusStep(StepRequest(target, status, rb_Kimeno->isChecked()));
     switch (d.kind) {
-        case StatusStepKind::Nothing: return true;
-        case StatusStepKind::MissingRight: ShowError(P("Nincs jogosultság a művelethez."), this); return false;
-        case StatusStepKind::Refuse: ShowError(d.message, this); return false;
+        case StatusStepKind::Nothing:
+            return true;
+        case StatusStepKind::MissingRight:
+            ShowError(P("Nincs jogosultság a művelethez."), this);
+            return false;
+        case StatusStepKind::Refuse:
+            ShowError(d.message, this);
+            return false;
         case StatusStepKind::Ask:
             if (!AskYesNo(d.message, P("Megerősítés"), this)) return false;
             break;
-        case StatusStepKind::Run: break;
+        case StatusStepKind::Run:
+            break;
     }
     step = target;
     return true;
@@ -431,7 +436,8 @@ void Tfrm_Szerkeszt::SaveRow(bool writeLog, int statusStep) {
     EntryRecord r = CurrentRecord();
     if (r.Iktato <= 0) {
         r.Iktato = 0;
-        const FirstSaveResult saved = SaveNewEntry(db_, r, numberingYear_, proposedNumber_, writeLog, AppState.UserName);
+        const FirstSaveResult saved =
+            SaveNewEntry(db_, r, numberingYear_, proposedNumber_, writeLog, AppState.UserName);
         record_ = saved_ = r;
         ed_Iktatoszam->setText(QString::number(saved.Number));
         if (saved.NumberChanged)

@@ -69,15 +69,15 @@ QPixmap ClientPicture(int index, int size) {
     p.setBrush(kPaper);
     p.drawEllipse(QRectF(2, 2, 92, 92));
     switch (index) {
-    case 1:
-        DrawHouse(p);
-        break;
-    case 2:
-        DrawEnvelope(p);
-        break;
-    default:
-        DrawCard(p);
-        break;
+        case 1:
+            DrawHouse(p);
+            break;
+        case 2:
+            DrawEnvelope(p);
+            break;
+        default:
+            DrawCard(p);
+            break;
     }
     return pixmap;
 }

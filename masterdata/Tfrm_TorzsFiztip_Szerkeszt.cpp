@@ -26,8 +26,7 @@ QString Ui(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 Tfrm_TorzsFiztip_Szerkeszt::Tfrm_TorzsFiztip_Szerkeszt(TmySQLDatabase& database, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frm_TorzsFiztip_Szerkeszt"));
     setWindowTitle(Ui("Fizetési típus szerkesztése"));
     setModal(true);

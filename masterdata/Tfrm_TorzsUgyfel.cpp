@@ -11,8 +11,7 @@
 #include "TmySQLQuery.h"
 #include "UiText.h"
 
-Tfrm_TorzsUgyfel::Tfrm_TorzsUgyfel(TmySQLDatabase& database, const std::string& caption, bool pickMode,
-                                   QWidget* parent)
+Tfrm_TorzsUgyfel::Tfrm_TorzsUgyfel(TmySQLDatabase& database, const std::string& caption, bool pickMode, QWidget* parent)
     : ListWindow(database, parent) {
     setObjectName(QStringLiteral("frm_TorzsUgyfel"));
     setWindowTitle(ToUi(caption));

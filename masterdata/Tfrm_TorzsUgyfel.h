@@ -11,8 +11,7 @@
 class Tfrm_TorzsUgyfel : public ListWindow {
     Q_OBJECT
 public:
-    Tfrm_TorzsUgyfel(TmySQLDatabase& database, const std::string& caption, bool pickMode,
-                     QWidget* parent = nullptr);
+    Tfrm_TorzsUgyfel(TmySQLDatabase& database, const std::string& caption, bool pickMode, QWidget* parent = nullptr);
 
 protected:
     Variant InsertRow() override;
@@ -25,5 +24,4 @@ protected:
 // Shows the clients list with the client currentId current (the first row
 // when there is none). Returns the client chosen with "Elfogad" and passes
 // back its name, or -1 (name untouched). Works on the shared connection.
-int PickClient(int currentId, bool pickMode, std::string& name, const std::string& caption,
-               QWidget* parent = nullptr);
+int PickClient(int currentId, bool pickMode, std::string& name, const std::string& caption, QWidget* parent = nullptr);

@@ -26,9 +26,12 @@ Tfrm_TorzsUgyfel_Szerkeszt::Tfrm_TorzsUgyfel_Szerkeszt(TmySQLDatabase& database,
                                                        QWidget* parent)
     : RowEditorDialog(database, "frm_TorzsUgyfel_Szerkeszt", parent) {
     setWindowTitle(U("Ügyfél szerkesztés"));
-    rows_ = {{"ugyfel_nev", "Ügyfél neve", nullptr}, {"ui", "Ügyintéző", nullptr},
-             {"telefon", "Telefon", nullptr},        {"irsz", "Irsz.", nullptr},
-             {"varos", "Település", nullptr},        {"cim", "Cím", nullptr},
+    rows_ = {{"ugyfel_nev", "Ügyfél neve", nullptr},
+             {"ui", "Ügyintéző", nullptr},
+             {"telefon", "Telefon", nullptr},
+             {"irsz", "Irsz.", nullptr},
+             {"varos", "Település", nullptr},
+             {"cim", "Cím", nullptr},
              {"emil", "E-mail", nullptr}};
 
     pictureIndex_ = ClientPictureIndex(random(ClientPictureRolls));
@@ -76,9 +79,7 @@ void Tfrm_TorzsUgyfel_Szerkeszt::Prepare(int id) {
     for (const Row& row : rows_) Bind(row.edit, row.field);
 }
 
-void Tfrm_TorzsUgyfel_Szerkeszt::ReportPostError(const std::string& message) {
-    ShowApplicationError(message, this);
-}
+void Tfrm_TorzsUgyfel_Szerkeszt::ReportPostError(const std::string& message) { ShowApplicationError(message, this); }
 
 bool Tfrm_TorzsUgyfel_Szerkeszt::eventFilter(QObject* watched, QEvent* event) {
     if (watched == irsz_ && event->type() == QEvent::FocusOut) RunCommand([this] { FillTown(); }, this);

@@ -11,8 +11,8 @@
 class Tfrm_Torzsadat : public ListWindow {
     Q_OBJECT
 public:
-    Tfrm_Torzsadat(TmySQLDatabase& database, const std::string& table, const std::string& caption,
-                   bool pickMode, QWidget* parent = nullptr);
+    Tfrm_Torzsadat(TmySQLDatabase& database, const std::string& table, const std::string& caption, bool pickMode,
+                   QWidget* parent = nullptr);
 
     const std::string& Table() const { return table_; }
     const std::string& Caption() const { return caption_; }

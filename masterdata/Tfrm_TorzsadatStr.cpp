@@ -18,8 +18,8 @@
 #include "TmySQLQuery.h"
 #include "UiText.h"
 
-Tfrm_TorzsadatStr::Tfrm_TorzsadatStr(TmySQLDatabase& database, const std::string& table,
-                                     const std::string& caption, bool pickMode, QWidget* parent)
+Tfrm_TorzsadatStr::Tfrm_TorzsadatStr(TmySQLDatabase& database, const std::string& table, const std::string& caption,
+                                     bool pickMode, QWidget* parent)
     : ListWindow(database, parent), table_(table), caption_(caption) {
     if (!IsPlainTableName(table)) throw std::invalid_argument("Not a code table: " + table);
     setObjectName(QStringLiteral("frm_TorzsadatStr"));

@@ -15,8 +15,8 @@
 class Tfrm_TorzsadatStr : public ListWindow {
     Q_OBJECT
 public:
-    Tfrm_TorzsadatStr(TmySQLDatabase& database, const std::string& table, const std::string& caption,
-                      bool pickMode, QWidget* parent = nullptr);
+    Tfrm_TorzsadatStr(TmySQLDatabase& database, const std::string& table, const std::string& caption, bool pickMode,
+                      QWidget* parent = nullptr);
 
     const std::string& Table() const { return table_; }
     // The column "Másol" copies from the grid.

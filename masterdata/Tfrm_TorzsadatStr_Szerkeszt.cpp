@@ -39,9 +39,8 @@ Tfrm_TorzsadatStr_Szerkeszt::Tfrm_TorzsadatStr_Szerkeszt(TmySQLDatabase& databas
     layout->addWidget(Label2, 2, 0);
     layout->addWidget(Edit2, 3, 0);
     layout->addLayout(ButtonRow(), 4, 0);
-    TypedCapitals::Install(Edit2, [](const std::string& text, int, char typed) {
-        return FirstLetterCapital(text, typed);
-    });
+    TypedCapitals::Install(Edit2,
+                           [](const std::string& text, int, char typed) { return FirstLetterCapital(text, typed); });
     FinishLayout();
     Edit1->setFocus();
 }
@@ -65,8 +64,8 @@ void Tfrm_TorzsadatStr_Szerkeszt::ReportPostError(const std::string& message) {
     ShowError(Utf8ToCp1250("Hibás adat megadás: ") + message, this);
 }
 
-void EditStrCodeRow(const std::string& key, const std::string& table, std::string& savedKey,
-                    const std::string& caption, QWidget* parent) {
+void EditStrCodeRow(const std::string& key, const std::string& table, std::string& savedKey, const std::string& caption,
+                    QWidget* parent) {
     savedKey.clear();
     Tfrm_TorzsadatStr_Szerkeszt editor(SharedDatabase(), table, caption, parent);
     editor.Prepare(key);

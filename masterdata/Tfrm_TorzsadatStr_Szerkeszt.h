@@ -35,5 +35,5 @@ private:
 // Edits the row key of table, or creates one when key is empty; caption is
 // the list window's. savedKey receives the saved row's key, or "" when
 // cancelled. Works on the shared connection.
-void EditStrCodeRow(const std::string& key, const std::string& table, std::string& savedKey,
-                    const std::string& caption, QWidget* parent = nullptr);
+void EditStrCodeRow(const std::string& key, const std::string& table, std::string& savedKey, const std::string& caption,
+                    QWidget* parent = nullptr);

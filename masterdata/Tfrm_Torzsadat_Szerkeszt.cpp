@@ -34,9 +34,8 @@ Tfrm_Torzsadat_Szerkeszt::Tfrm_Torzsadat_Szerkeszt(TmySQLDatabase& database, con
     layout->addWidget(KeyText, 0, 1);
     layout->addWidget(Edit1, 1, 0, 1, 2);
     layout->addLayout(ButtonRow(), 2, 0, 1, 2);
-    TypedCapitals::Install(Edit1, [](const std::string& text, int, char typed) {
-        return FirstLetterCapital(text, typed);
-    });
+    TypedCapitals::Install(Edit1,
+                           [](const std::string& text, int, char typed) { return FirstLetterCapital(text, typed); });
     FinishLayout();
     Edit1->setFocus();
 }
@@ -47,9 +46,7 @@ void Tfrm_Torzsadat_Szerkeszt::Prepare(int id) {
     KeyText->setText(ToUi(Tbl().FieldByName(table_).AsString()));
 }
 
-void Tfrm_Torzsadat_Szerkeszt::ReportPostError(const std::string& message) {
-    ShowApplicationError(message, this);
-}
+void Tfrm_Torzsadat_Szerkeszt::ReportPostError(const std::string& message) { ShowApplicationError(message, this); }
 
 int EditCodeRow(int id, const std::string& table, const std::string& caption, QWidget* parent) {
     Tfrm_Torzsadat_Szerkeszt editor(SharedDatabase(), table, caption, parent);

@@ -9,13 +9,13 @@
 #include "Clock.h"
 #include "CodePage.h"
 #include "CommandRunner.h"
-#include "SharedConnection.h"
 #include "EntryCommandSql.h"
 #include "InputDialogs.h"
 #include "MergeRules.h"
 #include "MessageBoxes.h"
 #include "RegisterView.h"
 #include "Rights.h"
+#include "SharedConnection.h"
 #include "StatusRules.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
@@ -29,8 +29,7 @@ int IntOrZero(TmySQLQuery& query, const char* name) {
 
 }  // namespace
 
-RegisterCommands::RegisterCommands(RegisterView& view, QWidget* owner)
-    : QObject(owner), view_(view), owner_(owner) {
+RegisterCommands::RegisterCommands(RegisterView& view, QWidget* owner) : QObject(owner), view_(view), owner_(owner) {
     CreateActions();
 }
 
@@ -98,8 +97,7 @@ void RegisterCommands::DeleteEntry() {
 bool RegisterCommands::AskComment(std::string& comment) {
     comment.clear();
     if (!view_.StatusCommentCheck()->isChecked()) return true;
-    return InputText(Utf8ToCp1250("Megjegyzés"), Utf8ToCp1250("Add meg a megjegyzés szövegét!"), comment, 100,
-                     true);
+    return InputText(Utf8ToCp1250("Megjegyzés"), Utf8ToCp1250("Add meg a megjegyzés szövegét!"), comment, 100, true);
 }
 
 void RegisterCommands::StepStatus(int target) {
@@ -117,11 +115,20 @@ void RegisterCommands::StepStatus(int target) {
 
     bool run = false;
     switch (decision.kind) {
-        case StatusStepKind::Nothing: break;
-        case StatusStepKind::MissingRight: RequireRight(false, owner_); break;
-        case StatusStepKind::Refuse: ShowError(decision.message, owner_); break;
-        case StatusStepKind::Ask: run = AskYesNo(decision.message, Utf8ToCp1250("Megerősítés"), owner_); break;
-        case StatusStepKind::Run: run = true; break;
+        case StatusStepKind::Nothing:
+            break;
+        case StatusStepKind::MissingRight:
+            RequireRight(false, owner_);
+            break;
+        case StatusStepKind::Refuse:
+            ShowError(decision.message, owner_);
+            break;
+        case StatusStepKind::Ask:
+            run = AskYesNo(decision.message, Utf8ToCp1250("Megerősítés"), owner_);
+            break;
+        case StatusStepKind::Run:
+            run = true;
+            break;
     }
     std::string comment;
     if (run) run = AskComment(comment);

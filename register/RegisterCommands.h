@@ -19,10 +19,10 @@ public:
     // owner: the window whose message boxes these are (the main window).
     RegisterCommands(RegisterView& view, QWidget* owner);
 
-    QAction* aTorol = nullptr;        // "Töröl", Ctrl+Delete (candel)
-    QAction* aFigyelmeztet = nullptr; // "Figyelm.", Ctrl+I
-    QAction* aOsszevon = nullptr;     // "Összevon"
-    QAction* aImport = nullptr;       // "Import"
+    QAction* aTorol = nullptr;         // "Töröl", Ctrl+Delete (candel)
+    QAction* aFigyelmeztet = nullptr;  // "Figyelm.", Ctrl+I
+    QAction* aOsszevon = nullptr;      // "Összevon"
+    QAction* aImport = nullptr;        // "Import"
 
     // The command bodies (the actions run them through RunCommand, so an
     // error of the server ends the command in the application's error box).

@@ -27,11 +27,11 @@ QPixmap TrayArrow(const QColor& color, bool intoTray) {
     p.setBrush(color);
     QPolygonF arrow;
     if (intoTray)
-        arrow << QPointF(6, 1) << QPointF(10, 1) << QPointF(10, 5) << QPointF(13, 5) << QPointF(8, 10)
-              << QPointF(3, 5) << QPointF(6, 5);
+        arrow << QPointF(6, 1) << QPointF(10, 1) << QPointF(10, 5) << QPointF(13, 5) << QPointF(8, 10) << QPointF(3, 5)
+              << QPointF(6, 5);
     else
-        arrow << QPointF(6, 10) << QPointF(10, 10) << QPointF(10, 6) << QPointF(13, 6) << QPointF(8, 1)
-              << QPointF(3, 6) << QPointF(6, 6);
+        arrow << QPointF(6, 10) << QPointF(10, 10) << QPointF(10, 6) << QPointF(13, 6) << QPointF(8, 1) << QPointF(3, 6)
+              << QPointF(6, 6);
     p.drawPolygon(arrow);
     return pixmap;
 }
@@ -76,8 +76,7 @@ QIcon YearTab(int index) {
     const int last = kYearTabIconCount - 1;
     // The newest year is red, older years fade from blue to grey, and
     // "Összes" is a stack of leaves.
-    QColor band = index == 0 ? QColor(0xD0, 0x30, 0x30)
-                             : QColor::fromHsv(215, std::max(30, 200 - index * 7), 200);
+    QColor band = index == 0 ? QColor(0xD0, 0x30, 0x30) : QColor::fromHsv(215, std::max(30, 200 - index * 7), 200);
     if (index == last) band = QColor(0x70, 0x70, 0x70);
     const auto leaf = [&](const QRectF& sheet) {
         p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));

@@ -37,14 +37,18 @@
 
 namespace {
 
-
 QColor ShadeColor(CellShade shade, const QPalette& palette) {
     switch (shade) {
-    case CellShade::Window: return palette.color(QPalette::Base);
-    case CellShade::Status2: return Status2Color;
-    case CellShade::Status3: return Status3Color;
-    case CellShade::Overdue: return OverdueColor;
-    case CellShade::Keep: break;
+        case CellShade::Window:
+            return palette.color(QPalette::Base);
+        case CellShade::Status2:
+            return Status2Color;
+        case CellShade::Status3:
+            return Status3Color;
+        case CellShade::Overdue:
+            return OverdueColor;
+        case CellShade::Keep:
+            break;
     }
     return {};
 }
@@ -140,8 +144,8 @@ void RegisterView::CreateActions() {
     group({aStatusz1, aStatusz2, aStatusz3});
     // Shortcuts work only for actions that belong to a shown widget; the
     // main window may put the same actions into its menus as well.
-    addActions({aBejovo, aKimeno, aMindegy, aSzur0, aSzur1, aSzur2, aSzur3, aSzur4, aSzur5, aSzur6, aFrissit,
-                aOsszegzo, aStatusz1, aStatusz2, aStatusz3});
+    addActions({aBejovo, aKimeno, aMindegy, aSzur0, aSzur1, aSzur2, aSzur3, aSzur4, aSzur5, aSzur6, aFrissit, aOsszegzo,
+                aStatusz1, aStatusz2, aStatusz3});
 }
 
 void RegisterView::BuildUi() {
@@ -264,8 +268,8 @@ RegisterFilter RegisterView::SelectedFilter() const {
 void RegisterView::RebuildRegisterQuery(int direction) {
     // A search still waiting to run belongs to the list being replaced.
     d->searchTimer->stop();
-    const std::string base = RegisterQuery::ComposeBase(direction, d->year, SelectedFilter(),
-                                                        d->periodStart, d->periodEnd);
+    const std::string base =
+        RegisterQuery::ComposeBase(direction, d->year, SelectedFilter(), d->periodStart, d->periodEnd);
     d->tbl.Close();
     d->direction = direction;
     d->query.SetBase(base);
@@ -371,13 +375,14 @@ void RegisterView::StartSearchWith(const QString& text) {
 bool RegisterView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == d->searchBox && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            d->grid->setFocus();
-            return true;
-        default: break;
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+                d->grid->setFocus();
+                return true;
+            default:
+                break;
         }
     }
     if (watched == d->grid && event->type() == QEvent::Resize) LayoutGridColumns();

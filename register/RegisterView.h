@@ -42,18 +42,18 @@ public:
     // --- actions owned by the view (the main window places them in its
     // menus and tool bars; they also belong to the view, so their shortcuts
     // work wherever it is shown) ---
-    QAction* aBejovo = nullptr;   // "Bejövő", F3 (direction 0)
-    QAction* aKimeno = nullptr;   // "Kimenő", F4 (direction 1)
-    QAction* aMindegy = nullptr;  // "Összes" (direction 2)
-    QAction* aSzur0 = nullptr;    // "Nincs szűrés"
-    QAction* aSzur1 = nullptr;    // "Csak a mai nap"
-    QAction* aSzur2 = nullptr;    // "Csak függő"
-    QAction* aSzur3 = nullptr;    // "Beérkezett"
-    QAction* aSzur4 = nullptr;    // "Fizethető"
-    QAction* aSzur5 = nullptr;    // "Fizetve"
-    QAction* aSzur6 = nullptr;    // "Időszak"
-    QAction* aFrissit = nullptr;  // "Frissít", F5
-    QAction* aOsszegzo = nullptr; // "Összegző"
+    QAction* aBejovo = nullptr;    // "Bejövő", F3 (direction 0)
+    QAction* aKimeno = nullptr;    // "Kimenő", F4 (direction 1)
+    QAction* aMindegy = nullptr;   // "Összes" (direction 2)
+    QAction* aSzur0 = nullptr;     // "Nincs szűrés"
+    QAction* aSzur1 = nullptr;     // "Csak a mai nap"
+    QAction* aSzur2 = nullptr;     // "Csak függő"
+    QAction* aSzur3 = nullptr;     // "Beérkezett"
+    QAction* aSzur4 = nullptr;     // "Fizethető"
+    QAction* aSzur5 = nullptr;     // "Fizetve"
+    QAction* aSzur6 = nullptr;     // "Időszak"
+    QAction* aFrissit = nullptr;   // "Frissít", F5
+    QAction* aOsszegzo = nullptr;  // "Összegző"
     // Status indicators: checked by the current entry's status; their
     // commands are connected by the register commands.
     QAction* aStatusz1 = nullptr;
@@ -107,14 +107,14 @@ public:
     // Display formats of Tbl's fields (for prints and exports of its texts).
     const TFieldFormats& TblFormats() const;
     QTableView* DBGrid1() const;
-    QTableView* DBGrid2() const;                  // the totals grid
-    QLineEdit* SearchBox() const;                 // Edit1
-    QTabBar* DirectionTabs() const;               // TabControl1
-    QTabBar* YearTabs() const;                    // TabControl2
-    QCheckBox* StatusCommentCheck() const;        // "Státusz léptetés megjegyzéssel"
-    const std::string& SortColumn() const;        // field name, initially "iktatoaz"
-    const std::string& BaseCondition() const;     // WHERE condition without the search
-    int Direction() const;                        // 0 incoming, 1 outgoing, 2 all
+    QTableView* DBGrid2() const;               // the totals grid
+    QLineEdit* SearchBox() const;              // Edit1
+    QTabBar* DirectionTabs() const;            // TabControl1
+    QTabBar* YearTabs() const;                 // TabControl2
+    QCheckBox* StatusCommentCheck() const;     // "Státusz léptetés megjegyzéssel"
+    const std::string& SortColumn() const;     // field name, initially "iktatoaz"
+    const std::string& BaseCondition() const;  // WHERE condition without the search
+    int Direction() const;                     // 0 incoming, 1 outgoing, 2 all
     TDateTime PeriodStart() const;
     TDateTime PeriodEnd() const;
     bool TotalsVisible() const;

@@ -12,11 +12,15 @@ namespace {
 
 QColor ShadeColor(CellShade shade, const QStyleOptionViewItem& option) {
     switch (shade) {
-    case CellShade::Status2: return Status2Color;
-    case CellShade::Status3: return Status3Color;
-    case CellShade::Overdue: return OverdueColor;
-    case CellShade::Window:
-    case CellShade::Keep: break;
+        case CellShade::Status2:
+            return Status2Color;
+        case CellShade::Status3:
+            return Status3Color;
+        case CellShade::Overdue:
+            return OverdueColor;
+        case CellShade::Window:
+        case CellShade::Keep:
+            break;
     }
     return option.palette.color(QPalette::Base);
 }
@@ -42,8 +46,7 @@ int TotalsCellDelegate::LabelWidth(const QFont& base, const QString& label, cons
     return std::max(labelWidth, statusWidth) + 6;
 }
 
-void TotalsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                               const QModelIndex& index) const {
+void TotalsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const auto* model = qobject_cast<const DataSetModel*>(index.model());
     if (!model) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -59,7 +62,8 @@ void TotalsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         const QFont regular = WithSize(option.font, 9, false);
         painter->setFont(regular);
         const int ascent = QFontMetrics(regular).ascent();
-        painter->drawText(cell.left() + kLabelIndent, cell.top() + 2 + ascent, ToUi(model->FieldValue(row, "sor").AsString()));
+        painter->drawText(cell.left() + kLabelIndent, cell.top() + 2 + ascent,
+                          ToUi(model->FieldValue(row, "sor").AsString()));
         const QFont bold = WithSize(option.font, 9, true);
         painter->setFont(bold);
         painter->drawText(cell.left() + kStatusIndent, cell.top() + 22 + QFontMetrics(bold).ascent(),

@@ -75,9 +75,9 @@ TotalsPanel::TotalsPanel(TmySQLQuery& qryOssz, QWidget* parent)
 void TotalsPanel::FitLabels() {
     int labelWidth = kLabelColumnWidth;
     for (int row = 0; row < model_->rowCount(); ++row)
-        labelWidth = std::max(labelWidth, TotalsCellDelegate::LabelWidth(grid_->font(),
-                                                                          ToUi(model_->FieldValue(row, "sor").AsString()),
-                                                                          ToUi(model_->FieldValue(row, "statusz_nev").AsString())));
+        labelWidth = std::max(
+            labelWidth, TotalsCellDelegate::LabelWidth(grid_->font(), ToUi(model_->FieldValue(row, "sor").AsString()),
+                                                       ToUi(model_->FieldValue(row, "statusz_nev").AsString())));
     grid_->setColumnWidth(0, labelWidth);
     setFixedWidth(kWidth + labelWidth - kLabelColumnWidth);
 }

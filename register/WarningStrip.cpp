@@ -8,7 +8,10 @@
 #include "UiText.h"
 
 WarningStrip::WarningStrip(QWidget* parent)
-    : QWidget(parent), icon_(new QLabel(this)), date_(new QLabel(this)), text_(new QLabel(this)),
+    : QWidget(parent),
+      icon_(new QLabel(this)),
+      date_(new QLabel(this)),
+      text_(new QLabel(this)),
       database_(new QLabel(this)) {
     icon_->setPixmap(RegisterIcons::Warning());
     icon_->setFixedSize(16, 16);

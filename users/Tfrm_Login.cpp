@@ -60,8 +60,7 @@ QPixmap PadlockPicture() {
 }  // namespace
 
 Tfrm_Login::Tfrm_Login(TmySQLTable& tblLogin, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       tblLogin_(tblLogin) {
     setObjectName(QStringLiteral("frm_Login"));
     setWindowTitle(U("Belépés azonosítás"));
@@ -130,8 +129,7 @@ void Tfrm_Login::BuildUi() {
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { RunCommand([this] { SignIn(); }, this); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(NewPasswordBtn, &QPushButton::clicked, this,
-            [this] { RunCommand([this] { ChangeOwnPassword(); }, this); });
+    connect(NewPasswordBtn, &QPushButton::clicked, this, [this] { RunCommand([this] { ChangeOwnPassword(); }, this); });
     Edit1->setFocus();
 }
 
@@ -158,8 +156,7 @@ void Tfrm_Login::SignIn() {
 void Tfrm_Login::ChangeOwnPassword() {
     if (!CheckLogin()) return;
     std::string first;
-    if (!InputQueryMasked(Utf8ToCp1250("Jelszó megadása"), Utf8ToCp1250("Add meg az új jelszót"), "", first))
-        return;
+    if (!InputQueryMasked(Utf8ToCp1250("Jelszó megadása"), Utf8ToCp1250("Add meg az új jelszót"), "", first)) return;
     // A password the column cannot hold is refused before it is asked again.
     const std::string refusal = NewPasswordRefusal(tblLogin_, first);
     if (!refusal.empty()) {
@@ -167,8 +164,7 @@ void Tfrm_Login::ChangeOwnPassword() {
         return;
     }
     std::string second;
-    if (!InputQueryMasked(Utf8ToCp1250("Megerősítés"), Utf8ToCp1250("Add újra az új jelszót"), "", second))
-        return;
+    if (!InputQueryMasked(Utf8ToCp1250("Megerősítés"), Utf8ToCp1250("Add újra az új jelszót"), "", second)) return;
     if (first != second) {
         ShowError(Utf8ToCp1250("A megadott jelszavak nem egyezőek"), this);
         return;

@@ -5,12 +5,8 @@
 #include "ProgramFolders.h"
 #include "UiText.h"
 
-std::string CommonAppDataDir() {
-    return FromUi(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-}
+std::string CommonAppDataDir() { return FromUi(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)); }
 
 std::string DocumentsDir() { return FromUi(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)); }
 
-void InitProgramFolders() {
-    SetProgramFolders(LocateProgramFolders(ExecutableDir(), CommonAppDataDir()));
-}
+void InitProgramFolders() { SetProgramFolders(LocateProgramFolders(ExecutableDir(), CommonAppDataDir())); }

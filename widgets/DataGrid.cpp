@@ -51,8 +51,7 @@ void DataGrid::FollowDataSet(int row) {
         const int column = currentIndex().isValid() ? currentIndex().column() : 0;
         const QModelIndex target = model_->index(row, qBound(0, column, qMax(0, model_->columnCount() - 1)));
         if (target.isValid()) {
-            selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
-                                                          QItemSelectionModel::Rows);
+            selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             scrollTo(target);
         }
     }

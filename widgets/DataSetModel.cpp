@@ -15,9 +15,12 @@ std::string LowerAscii(std::string text) {
 
 Qt::Alignment QtAlignment(ColumnAlignment alignment) {
     switch (alignment) {
-    case ColumnAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case ColumnAlignment::Center: return Qt::AlignCenter;
-    case ColumnAlignment::Left: break;
+        case ColumnAlignment::Right:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case ColumnAlignment::Center:
+            return Qt::AlignCenter;
+        case ColumnAlignment::Left:
+            break;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
@@ -190,25 +193,26 @@ int DataSetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant DataSetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    if (!index.isValid() || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
     const int row = index.row();
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
-        return ToUi(DisplayText(row, column));
-    case Qt::TextAlignmentRole:
-        return static_cast<int>(QtAlignment(columns_[static_cast<size_t>(column)].Alignment));
-    case Qt::BackgroundRole: {
-        const QColor columnColor = ColumnColor(column);
-        if (columnColor != SortColumnColor && rowColorRule_) {
-            const QColor rowColor = rowColorRule_(*this, row);
-            if (rowColor.isValid()) return rowColor;
+        case Qt::DisplayRole:
+            return ToUi(DisplayText(row, column));
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(QtAlignment(columns_[static_cast<size_t>(column)].Alignment));
+        case Qt::BackgroundRole: {
+            const QColor columnColor = ColumnColor(column);
+            if (columnColor != SortColumnColor && rowColorRule_) {
+                const QColor rowColor = rowColorRule_(*this, row);
+                if (rowColor.isValid()) return rowColor;
+            }
+            if (columnColor.isValid()) return columnColor;
+            return {};
         }
-        if (columnColor.isValid()) return columnColor;
-        return {};
-    }
-    default:
-        return {};
+        default:
+            return {};
     }
 }
 

@@ -95,8 +95,7 @@ signals:
 
 private:
     struct SavedEvents {
-        TmySQLDataSet::TDataSetNotifyEvent afterOpen, afterClose, afterRefresh, afterPost, afterDelete,
-            afterScroll;
+        TmySQLDataSet::TDataSetNotifyEvent afterOpen, afterClose, afterRefresh, afterPost, afterDelete, afterScroll;
     };
     void Attach();
     void Detach();

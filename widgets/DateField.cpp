@@ -13,7 +13,7 @@
 namespace {
 // Enough for "2026. 03. 15." with the blanks some people type.
 constexpr int kMaxLength = 14;
-}
+}  // namespace
 
 DateField::DateField(const QString& caption, QWidget* parent) : QLineEdit(parent), caption_(caption) {
     setMaxLength(kMaxLength);

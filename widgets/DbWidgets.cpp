@@ -20,8 +20,10 @@ void FillComboFromSql(QComboBox* combo, const std::string& sql, const std::strin
     combo->addItems(items);
     // Qt selects the first item added to an empty box by itself; only a
     // pick-from-list box keeps that.
-    if (combo->isEditable()) combo->setCurrentIndex(-1);
-    else if (combo->count() > 0) combo->setCurrentIndex(0);
+    if (combo->isEditable())
+        combo->setCurrentIndex(-1);
+    else if (combo->count() > 0)
+        combo->setCurrentIndex(0);
 }
 
 void DumpDatabase(TmySQLTable& table, QProgressBar* progressBar, const std::string& fileName) {

@@ -24,8 +24,7 @@ DialogBehaviour* DialogBehaviour::Install(QDialog* dialog, Options options) {
 DialogBehaviour::DialogBehaviour(QDialog* dialog, Options options)
     : QObject(dialog), dialog_(dialog), options_(std::move(options)) {
     Watch(dialog_);
-    if (options_.RememberPosition)
-        connect(dialog_, &QDialog::finished, this, [this] { SaveFormPosition(dialog_); });
+    if (options_.RememberPosition) connect(dialog_, &QDialog::finished, this, [this] { SaveFormPosition(dialog_); });
 }
 
 void DialogBehaviour::Watch(QObject* object) {
@@ -122,35 +121,34 @@ bool DialogBehaviour::HandleKey(QWidget* widget, const QKeyEvent* event) {
 
 bool DialogBehaviour::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::ChildAdded: {
-        QObject* child = static_cast<QChildEvent*>(event)->child();
-        if (child->isWidgetType()) Watch(child);
-        break;
-    }
-    case QEvent::Show:
-        if (watched == dialog_ && !shown_) {
-            shown_ = true;
-            ApplyFontSize(dialog_);
-            if (options_.RememberPosition) LoadFormPosition(dialog_);
+        case QEvent::ChildAdded: {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) Watch(child);
+            break;
         }
-        break;
-    case QEvent::FocusIn:
-        if (QWidget* edit = EditControlOf(static_cast<QWidget*>(watched)))
-            Paint(edit, true);
-        break;
-    case QEvent::FocusOut:
-        if (QWidget* edit = EditControlOf(static_cast<QWidget*>(watched)))
-            if (!edit->hasFocus()) Paint(edit, false);
-        break;
-    case QEvent::KeyPress:
-        // Only the control the key was meant for: a key its control ignored
-        // travels on to the containers, which take no focus.
-        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->focusPolicy() != Qt::NoFocus &&
-            HandleKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    default:
-        break;
+        case QEvent::Show:
+            if (watched == dialog_ && !shown_) {
+                shown_ = true;
+                ApplyFontSize(dialog_);
+                if (options_.RememberPosition) LoadFormPosition(dialog_);
+            }
+            break;
+        case QEvent::FocusIn:
+            if (QWidget* edit = EditControlOf(static_cast<QWidget*>(watched))) Paint(edit, true);
+            break;
+        case QEvent::FocusOut:
+            if (QWidget* edit = EditControlOf(static_cast<QWidget*>(watched)))
+                if (!edit->hasFocus()) Paint(edit, false);
+            break;
+        case QEvent::KeyPress:
+            // Only the control the key was meant for: a key its control ignored
+            // travels on to the containers, which take no focus.
+            if (watched->isWidgetType() && static_cast<QWidget*>(watched)->focusPolicy() != Qt::NoFocus &&
+                HandleKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+                return true;
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

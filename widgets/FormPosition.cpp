@@ -61,8 +61,8 @@ QRect GeometryOnScreen(const QWidget* window, const QRect& geometry) {
 
 void LoadFormPosition(QWidget* window) {
     const std::string section = SectionOf(window);
-    Place(window, QRect(QPoint(IniReadInteger(section, "Left", 10), IniReadInteger(section, "Top", 10)),
-                        window->size()));
+    Place(window,
+          QRect(QPoint(IniReadInteger(section, "Left", 10), IniReadInteger(section, "Top", 10)), window->size()));
 }
 
 void SaveFormPosition(QWidget* window) {

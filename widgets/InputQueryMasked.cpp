@@ -39,8 +39,8 @@ bool InputQueryMasked(const std::string& caption, const std::string& prompt, con
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     const int maxLabelWidth = du.X(164);
-    const QRect textRect = label->fontMetrics().boundingRect(QRect(0, 0, maxLabelWidth, 10000),
-                                                             Qt::TextWordWrap, label->text());
+    const QRect textRect =
+        label->fontMetrics().boundingRect(QRect(0, 0, maxLabelWidth, 10000), Qt::TextWordWrap, label->text());
     label->setGeometry(du.X(8), du.Y(8), qMin(textRect.width(), maxLabelWidth), textRect.height());
 
     auto* edit = new QLineEdit(&dialog);

@@ -235,9 +235,7 @@ void ListWindow::ShowSortOrder(int column) {
 QString ListWindow::PositionText() const { return positionPanel_->text(); }
 QString ListWindow::SortOrderText() const { return sortPanel_->text(); }
 
-void ListWindow::ShowPosition() {
-    positionPanel_->setText(tbl_->Active() ? ToUi(RecordPosText(*tbl_)) : QString());
-}
+void ListWindow::ShowPosition() { positionPanel_->setText(tbl_->Active() ? ToUi(RecordPosText(*tbl_)) : QString()); }
 
 bool ListWindow::CheckRight() {
     if (MaintenanceAllowed()) return true;
@@ -298,8 +296,7 @@ int ListWindow::Pick() {
 
 void ListWindow::LayoutColumns() {
     const std::vector<int> widths = GridColumnWidths(model_->Columns(), grid_->width(), widthReserve_);
-    for (size_t i = 0; i < widths.size(); ++i)
-        grid_->horizontalHeader()->resizeSection(static_cast<int>(i), widths[i]);
+    for (size_t i = 0; i < widths.size(); ++i) grid_->horizontalHeader()->resizeSection(static_cast<int>(i), widths[i]);
 }
 
 void ListWindow::showEvent(QShowEvent* event) {
@@ -328,14 +325,14 @@ bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             switch (key->key()) {
-            case Qt::Key_PageUp:
-            case Qt::Key_PageDown:
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-                grid_->setFocus(Qt::OtherFocusReason);
-                return true;
-            default:
-                break;
+                case Qt::Key_PageUp:
+                case Qt::Key_PageDown:
+                case Qt::Key_Up:
+                case Qt::Key_Down:
+                    grid_->setFocus(Qt::OtherFocusReason);
+                    return true;
+                default:
+                    break;
             }
         } else if (event->type() == QEvent::FocusIn) {
             // Entering the search box selects its text; after a mouse click

@@ -6,8 +6,7 @@
 #include <QStyle>
 
 PromptDialog::PromptDialog(const char* objectName, const QString& title, bool enterMovesFocus)
-    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+    : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       enterMovesFocus_(enterMovesFocus) {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(title);

@@ -14,8 +14,7 @@
 #include "UiText.h"
 
 RowEditorDialog::RowEditorDialog(TmySQLDatabase& database, const char* objectName, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       tbl_(std::make_unique<TmySQLTable>("Tbl")) {
     setObjectName(QString::fromLatin1(objectName));
     setModal(true);

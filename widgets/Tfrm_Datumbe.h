@@ -7,7 +7,6 @@
 #include "PromptDialog.h"
 #include "TDateTime.h"
 
-
 class Tfrm_Datumbe : public PromptDialog {
     Q_OBJECT
 public:

@@ -1,8 +1,8 @@
 #include "Tfrm_Idoszak.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -66,9 +66,7 @@ Tfrm_Idoszak::Tfrm_Idoszak(TDateTime start, TDateTime end, const std::string& ca
     DateTimePicker1->setFocus();
 }
 
-QPushButton* Tfrm_Idoszak::PresetButton(PeriodPreset preset) const {
-    return presetButtons_[static_cast<int>(preset)];
-}
+QPushButton* Tfrm_Idoszak::PresetButton(PeriodPreset preset) const { return presetButtons_[static_cast<int>(preset)]; }
 
 void Tfrm_Idoszak::SetPeriod(TDateTime start, TDateTime end) {
     DateTimePicker1->setDate(ToQDate(start));

@@ -45,8 +45,7 @@ bool Tfrm_Inp::eventFilter(QObject* watched, QEvent* event) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         // Characters other than digits, '-' and ',' never reach the edit;
         // keys without a printable character (editing, moving, Enter) do.
-        if (text.size() == 1 && text.at(0).isPrint() && !WholeNumberAcceptsChar(text.at(0).toLatin1()))
-            return true;
+        if (text.size() == 1 && text.at(0).isPrint() && !WholeNumberAcceptsChar(text.at(0).toLatin1())) return true;
     }
     return PromptDialog::eventFilter(watched, event);
 }

@@ -20,8 +20,8 @@ QString UpperCase(const QString& text) {
 
 }  // namespace
 
-Tfrm_InpStr::Tfrm_InpStr(const std::string& caption, const std::string& prompt, const std::string& value,
-                         int maxLength, bool mixedCase)
+Tfrm_InpStr::Tfrm_InpStr(const std::string& caption, const std::string& prompt, const std::string& value, int maxLength,
+                         bool mixedCase)
     : PromptDialog("frm_InpStr", ToUi(caption), false), mixedCase_(mixedCase) {
     Label1 = new QLabel(ToUi(prompt), this);
     Label1->setTextFormat(Qt::PlainText);

@@ -34,8 +34,7 @@ QPixmap TickCellDelegate::NoTickPicture() {
     return picture;
 }
 
-void TickCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void TickCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     if (!IsTickColumn(index.column())) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

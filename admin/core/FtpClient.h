@@ -8,10 +8,10 @@
 #include <string>
 
 struct FtpServer {
-    std::string host;      // "name" or "name:port" (see SplitFtpHost)
-    std::string user;      // empty: anonymous login
+    std::string host;  // "name" or "name:port" (see SplitFtpHost)
+    std::string user;  // empty: anonymous login
     std::string password;
-    std::string folder;    // remote folder (see FtpUrl)
+    std::string folder;  // remote folder (see FtpUrl)
 };
 
 struct FtpResult {

@@ -28,13 +28,12 @@ int WriteDemoEntry(const IniFile& ini, const std::string& connectionText) {
     const ConnectionString wanted = ConnectionString::Parse(connectionText);
     const std::string current = ReadStoredConnection(ini, 1);
     if (!current.empty() && ConnectionString::Parse(current).DisplayName != wanted.DisplayName) {
-        std::printf("A(z) %s fájl 1. kapcsolata a felhasználóé (%s), nem írtam át.\n",
-                    ToUtf8(ini.Path()).c_str(), ToUtf8(ConnectionString::Parse(current).DisplayName).c_str());
+        std::printf("A(z) %s fájl 1. kapcsolata a felhasználóé (%s), nem írtam át.\n", ToUtf8(ini.Path()).c_str(),
+                    ToUtf8(ConnectionString::Parse(current).DisplayName).c_str());
         return 0;
     }
     WriteStoredConnection(ini, 1, wanted.FirstRunText());
-    std::printf("A(z) %s fájl 1. kapcsolata: %s\n", ToUtf8(ini.Path()).c_str(),
-                ToUtf8(wanted.DisplayName).c_str());
+    std::printf("A(z) %s fájl 1. kapcsolata: %s\n", ToUtf8(ini.Path()).c_str(), ToUtf8(wanted.DisplayName).c_str());
     return 0;
 }
 

@@ -16,9 +16,7 @@ std::string IntOrNull(const std::optional<int>& value) { return value ? std::to_
 
 std::string TextOrNull(const std::string& value) { return value.empty() ? "NULL" : SqlQuote(Variant(value)); }
 
-std::string DateOrNull(const std::optional<TDateTime>& value) {
-    return value ? SqlDate(false, *value) : "NULL";
-}
+std::string DateOrNull(const std::optional<TDateTime>& value) { return value ? SqlDate(false, *value) : "NULL"; }
 
 // Shortest text that reads back as the same double, with a '.' whatever the
 // locale.
@@ -46,16 +44,26 @@ struct ColumnValue {
 
 std::vector<ColumnValue> Columns(const EntryRecord& r) {
     return {
-        {"iktatoszam", IntOrNull(r.Iktatoszam)}, {"alszam", IntOrNull(r.Alszam)},
-        {"irany", IntOrNull(r.Irany)},           {"tipus", IntOrNull(r.Tipus)},
-        {"targy", TextOrNull(r.Targy)},          {"datum", DateOrNull(r.Datum)},
-        {"ugyintezo", IntOrNull(r.Ugyintezo)},   {"ugyfel", IntOrNull(r.Ugyfel)},
-        {"szamlaszam", TextOrNull(r.Szamlaszam)}, {"dat_kiadva", DateOrNull(r.DatKiadva)},
-        {"dat_fizhat", DateOrNull(r.DatFizhat)}, {"penznem", TextOrNull(r.Penznem)},
-        {"szamlaertek", FloatText(r.Szamlaertek)}, {"csoport", IntOrNull(r.Csoport)},
-        {"filenev", TextOrNull(r.Filenev)},      {"origfilenev", TextOrNull(r.Origfilenev)},
-        {"felhasznalo", TextOrNull(r.Felhasznalo)}, {"statusz", IntOrNull(r.Statusz)},
-        {"megjegyzes", TextOrNull(r.Megjegyzes)}, {"dat_telj", DateOrNull(r.DatTelj)},
+        {"iktatoszam", IntOrNull(r.Iktatoszam)},
+        {"alszam", IntOrNull(r.Alszam)},
+        {"irany", IntOrNull(r.Irany)},
+        {"tipus", IntOrNull(r.Tipus)},
+        {"targy", TextOrNull(r.Targy)},
+        {"datum", DateOrNull(r.Datum)},
+        {"ugyintezo", IntOrNull(r.Ugyintezo)},
+        {"ugyfel", IntOrNull(r.Ugyfel)},
+        {"szamlaszam", TextOrNull(r.Szamlaszam)},
+        {"dat_kiadva", DateOrNull(r.DatKiadva)},
+        {"dat_fizhat", DateOrNull(r.DatFizhat)},
+        {"penznem", TextOrNull(r.Penznem)},
+        {"szamlaertek", FloatText(r.Szamlaertek)},
+        {"csoport", IntOrNull(r.Csoport)},
+        {"filenev", TextOrNull(r.Filenev)},
+        {"origfilenev", TextOrNull(r.Origfilenev)},
+        {"felhasznalo", TextOrNull(r.Felhasznalo)},
+        {"statusz", IntOrNull(r.Statusz)},
+        {"megjegyzes", TextOrNull(r.Megjegyzes)},
+        {"dat_telj", DateOrNull(r.DatTelj)},
         {"fiztip", IntOrNull(r.Fiztip)},
     };
 }
@@ -133,16 +141,18 @@ namespace {
 // not be changed any more ("" when it may). The merge marks the merged entry
 // deleted and starts its remark with "Összevonva:".
 std::string LockForUpdate(TmySQLDatabase& db, int id) {
-    const int state = db.ScalarIntOr(
-        "SELECT CASE WHEN COALESCE(torolve, 'N') <> 'I' THEN 0 WHEN megjegyzes LIKE " +
-            SqlQuote(Variant(Utf8ToCp1250("Összevonva:%"))) + " THEN 2 ELSE 1 END FROM iktato WHERE iktato = " +
-            std::to_string(id) + " FOR UPDATE;",
-        -1);
+    const int state =
+        db.ScalarIntOr("SELECT CASE WHEN COALESCE(torolve, 'N') <> 'I' THEN 0 WHEN megjegyzes LIKE " +
+                           SqlQuote(Variant(Utf8ToCp1250("Összevonva:%"))) +
+                           " THEN 2 ELSE 1 END FROM iktato WHERE iktato = " + std::to_string(id) + " FOR UPDATE;",
+                       -1);
     switch (state) {
-        case 0: return {};
+        case 0:
+            return {};
         case 2:
-            return Utf8ToCp1250("Ezt a tételt közben egy másik munkaállomáson összevonták egy másik tétellel, "
-                                "a módosítás nem menthető.");
+            return Utf8ToCp1250(
+                "Ezt a tételt közben egy másik munkaállomáson összevonták egy másik tétellel, "
+                "a módosítás nem menthető.");
         case 1:
             return Utf8ToCp1250("Ezt a tételt közben egy másik munkaállomáson törölték, a módosítás nem menthető.");
         default:

@@ -83,8 +83,7 @@ std::string RegisterCounterBusyMessage() {
 }
 
 int ProposedRegisterNumber(TmySQLDatabase& db, int year) {
-    return db.ScalarIntOr("SELECT COALESCE(MAX(iktatoszam), 0) FROM iktato WHERE " + YearCondition(year) + ";", 0) +
-           1;
+    return db.ScalarIntOr("SELECT COALESCE(MAX(iktatoszam), 0) FROM iktato WHERE " + YearCondition(year) + ";", 0) + 1;
 }
 
 FirstSaveResult SaveNewEntry(TmySQLDatabase& db, EntryRecord& record, int year, int proposedNumber, bool writeLog,

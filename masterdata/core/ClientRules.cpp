@@ -12,8 +12,8 @@ std::string ClientSearchColumns() { return "ugyfel_nev;ui;cimstr;telefon"; }
 
 std::string ClientDeleteSql(int id) {
     const std::string key = std::to_string(id);
-    return "DELETE FROM ugyfel WHERE ugyfel = " + key + " AND NOT EXISTS (SELECT 1 FROM iktato WHERE ugyfel = " +
-           key + ");";
+    return "DELETE FROM ugyfel WHERE ugyfel = " + key + " AND NOT EXISTS (SELECT 1 FROM iktato WHERE ugyfel = " + key +
+           ");";
 }
 
 std::string ClientEntryCountSql(int id) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "CaseFold1250.h"  // UpperCase1250, used with CapitaliseTyped
-
 #include "SqlText.h"
 
 class TmySQLDatabase;

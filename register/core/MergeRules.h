@@ -5,8 +5,8 @@
 
 struct MergeCandidate {
     bool found = false;
-    int ugyfel = 0;  // NULL as 0
-    int statusz = 0; // NULL as 0
+    int ugyfel = 0;   // NULL as 0
+    int statusz = 0;  // NULL as 0
 };
 
 // Only a received entry can be merged at all.

@@ -1,9 +1,9 @@
 #include "RegisterLayout.h"
 
-#include "CodePage.h"
-
 #include <algorithm>
 #include <unordered_set>
+
+#include "CodePage.h"
 
 std::vector<GridColumn> RegisterColumns(bool statusWorkflow) {
     // The long texts share the room by these parts: the subject most, then
@@ -21,7 +21,8 @@ std::vector<GridColumn> RegisterColumns(bool statusWorkflow) {
         {"penznem", Utf8ToCp1250("Pénznem")},
         {"szamlaertek", Utf8ToCp1250("Számlérték"), 0, 0, ColumnAlignment::Right},
         {"csoport_nev", Utf8ToCp1250("Csoport"), 12},
-        statusWorkflow ? GridColumn{"statusz_nev", Utf8ToCp1250("Státusz")} : GridColumn{"felhasznalo", Utf8ToCp1250("Felhasználó"), 12},
+        statusWorkflow ? GridColumn{"statusz_nev", Utf8ToCp1250("Státusz")}
+                       : GridColumn{"felhasznalo", Utf8ToCp1250("Felhasználó"), 12},
         {"fiztip_nev", Utf8ToCp1250("Fiz.mód"), 10},
     };
 }

@@ -37,8 +37,7 @@ std::vector<int> FitColumnWidths(const std::vector<ColumnRoom>& columns, int ava
 // The distinct texts of rows 0..rows-1 with the most characters, at most
 // limit of them: the widest of a column's texts is among them (digits are
 // all as wide, and names differ little), found without measuring each row.
-std::vector<std::string> LongestTexts(int rows, const std::function<std::string(int row)>& textOf,
-                                      size_t limit = 64);
+std::vector<std::string> LongestTexts(int rows, const std::function<std::string(int row)>& textOf, size_t limit = 64);
 
 // The year strip's image list holds this many icons.
 constexpr int kYearTabIconCount = 26;

@@ -20,15 +20,26 @@ std::string RegisterQuery::ComposeBase(int direction, int year, RegisterFilter f
     else if (direction == 1)
         base += " AND (irany = 2)";
     switch (filter) {
-    case RegisterFilter::None: break;
-    case RegisterFilter::Today: base += " AND (datum = CURDATE())"; break;
-    case RegisterFilter::Pending: base += " AND (statusz < 3)"; break;
-    case RegisterFilter::Received: base += " AND (statusz = 1)"; break;
-    case RegisterFilter::Payable: base += " AND (statusz = 2)"; break;
-    case RegisterFilter::Paid: base += " AND (statusz = 3)"; break;
-    case RegisterFilter::Period:
-        base += " AND (datum BETWEEN " + SqlDate(false, periodStart) + " AND " + SqlDate(false, periodEnd) + ")";
-        break;
+        case RegisterFilter::None:
+            break;
+        case RegisterFilter::Today:
+            base += " AND (datum = CURDATE())";
+            break;
+        case RegisterFilter::Pending:
+            base += " AND (statusz < 3)";
+            break;
+        case RegisterFilter::Received:
+            base += " AND (statusz = 1)";
+            break;
+        case RegisterFilter::Payable:
+            base += " AND (statusz = 2)";
+            break;
+        case RegisterFilter::Paid:
+            base += " AND (statusz = 3)";
+            break;
+        case RegisterFilter::Period:
+            base += " AND (datum BETWEEN " + SqlDate(false, periodStart) + " AND " + SqlDate(false, periodEnd) + ")";
+            break;
     }
     return base;
 }

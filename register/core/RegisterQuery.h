@@ -5,8 +5,8 @@
 // dataset with Text().
 #include <string>
 
-#include "RegisterFilter.h"
 #include "ListQuery.h"
+#include "RegisterFilter.h"
 #include "TDateTime.h"
 
 class RegisterQuery : public ListQuery {

@@ -19,10 +19,14 @@ CellShade StatusShade(const Variant& statusz) {
     long long status = 0;
     if (!StatusNumber(statusz, status)) return CellShade::Keep;
     switch (status) {
-    case 1: return CellShade::Window;
-    case 2: return CellShade::Status2;
-    case 3: return CellShade::Status3;
-    default: return CellShade::Keep;
+        case 1:
+            return CellShade::Window;
+        case 2:
+            return CellShade::Status2;
+        case 3:
+            return CellShade::Status3;
+        default:
+            return CellShade::Keep;
     }
 }
 

@@ -82,8 +82,8 @@ bool FtpTestServer::Start() {
             ::dup2(out, 2);
         }
         // Debian's interpreter: the one in PATH may lack pyftpdlib.
-        ::execl("/usr/bin/python3", "python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", port.c_str(), "-w",
-                "-d", root.c_str(), "-u", User, "-P", Password, static_cast<char*>(nullptr));
+        ::execl("/usr/bin/python3", "python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", port.c_str(), "-w", "-d",
+                root.c_str(), "-u", User, "-P", Password, static_cast<char*>(nullptr));
         ::_exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);

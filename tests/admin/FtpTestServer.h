@@ -3,10 +3,10 @@
 // temporary folder with write rights for one account, for the life of the
 // object. The test's transfers land in root().
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 
 #include "ScratchDir.h"
 

@@ -87,8 +87,8 @@ TEST_F(FtpTransferTest, UploadThenDownloadShowsTheWindowAndNoMessage) {
     fs::remove(store / u8"12 számla.pdf");
     {
         WindowWatch watch;
-        FtpDownload(Utf8ToCp1250("12 számla.pdf"), Text(store), server.Host(), Utf8ToCp1250("12 számla.pdf"), "iktato/2024",
-                    FtpTestServer::Password, FtpTestServer::User);
+        FtpDownload(Utf8ToCp1250("12 számla.pdf"), Text(store), server.Host(), Utf8ToCp1250("12 számla.pdf"),
+                    "iktato/2024", FtpTestServer::Password, FtpTestServer::User);
         EXPECT_TRUE(watch.reachedEnd) << watch.lastMaximum;
     }
     EXPECT_TRUE(DialogSeam::Records().empty());
@@ -113,7 +113,8 @@ TEST_F(FtpTransferTest, FailuresAreShownAsErrorBoxesWithTheReason) {
     const QString upload = QStringLiteral("Hiba a feltöltés közben.\r\n");
     const QString download = QStringLiteral("Hiba a letöltés közben.\r\n");
     EXPECT_EQ(shown[0].text, upload + QStringLiteral("Couldn't connect to server"));
-    EXPECT_TRUE(shown[1].text.startsWith(upload + QStringLiteral("Login denied\r\n530"))) << shown[1].text.toStdString();
+    EXPECT_TRUE(shown[1].text.startsWith(upload + QStringLiteral("Login denied\r\n530")))
+        << shown[1].text.toStdString();
     EXPECT_TRUE(shown[2].text.startsWith(download + QStringLiteral("Remote file not found\r\n550")))
         << shown[2].text.toStdString();
     for (const auto& record : shown) {

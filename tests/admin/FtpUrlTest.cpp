@@ -15,8 +15,8 @@ TEST(FtpUrl, ServerTextGivesHostAndPort) {
         {"ftp.velmora.hu : 990", "ftp.velmora.hu", 990},
         {"[::1]:2121", "[::1]", 2121},
         {"[::1]", "[::1]", 21},
-        {"::1", "::1", 21},                                  // bare IPv6: no port part
-        {"host:0", "host:0", 21},                            // not a port: kept, so the connection fails
+        {"::1", "::1", 21},        // bare IPv6: no port part
+        {"host:0", "host:0", 21},  // not a port: kept, so the connection fails
         {"host:70000", "host:70000", 21},
         {"host:21x", "host:21x", 21},
         {"", "", 21},

@@ -24,8 +24,8 @@
 inline std::string TestConnectionString(const std::string& database, const std::string& displayName,
                                         unsigned port = 0) {
     const TestServerInfo& server = TestServer();
-    return database + ";" + server.host + ";" + std::to_string(port ? port : server.port) + ";" + server.user +
-           ";" + server.password + ";" + displayName;
+    return database + ";" + server.host + ";" + std::to_string(port ? port : server.port) + ";" + server.user + ";" +
+           server.password + ";" + displayName;
 }
 
 // A loopback port nobody listens on.

@@ -10,15 +10,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolBar>
-#include <QToolButton>
 #include <QPointer>
 #include <QStatusTipEvent>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
-
 #include <filesystem>
 #include <fstream>
 
@@ -35,12 +34,11 @@
 #include "Tfrm_Logo.h"
 #include "Tfrm_Main.h"
 #include "TmySQLDatabase.h"
-#include "WheelToArrowFilter.h"
 #include "UiText.h"
+#include "WheelToArrowFilter.h"
 #include "WidgetInput.h"
 
 namespace {
-
 
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -99,8 +97,9 @@ TEST_F(MainWindow, SettingsRowFlagsAreSetOnlyByExactlyCapitalI) {
     EXPECT_EQ(AppState.DefaultCurrency, "");
     EXPECT_EQ(AppState.StorePath, "/tmp/dok");
     EXPECT_EQ(AppState.FtpHost, "");
-    RunSqlText(db_, "UPDATE beallit SET vanbelep='N', vanstatusz='I', isftp='N', formatft='### ### ##0.00', "
-                    "formatdb='### ### ##0.00', alapcsoport=1, alaptipus=1, alappenznem='HUF';");
+    RunSqlText(db_,
+               "UPDATE beallit SET vanbelep='N', vanstatusz='I', isftp='N', formatft='### ### ##0.00', "
+               "formatdb='### ### ##0.00', alapcsoport=1, alaptipus=1, alappenznem='HUF';");
 }
 
 TEST_F(MainWindow, EmptySettingsTableReadsAsNulls) {
@@ -127,9 +126,8 @@ TEST_F(MainWindow, FontActionsStayWithinEightToTenButConfiguredSizesAreKept) {
         int times;
         int expected;
     } cases[] = {
-        {9, window.aBetuNovel, 3, 10},    {9, window.aBetuCsokkent, 3, 8},
-        {12, window.aBetuNovel, 1, 12},   {12, window.aBetuCsokkent, 1, 11},
-        {6, window.aBetuCsokkent, 1, 6},  {6, window.aBetuNovel, 1, 7},
+        {9, window.aBetuNovel, 3, 10},     {9, window.aBetuCsokkent, 3, 8}, {12, window.aBetuNovel, 1, 12},
+        {12, window.aBetuCsokkent, 1, 11}, {6, window.aBetuCsokkent, 1, 6}, {6, window.aBetuNovel, 1, 7},
     };
     for (const auto& c : cases) {
         AppState.FontSize = c.start;
@@ -176,9 +174,9 @@ TEST_F(MainWindow, BoundsOffEveryScreenComeBackOnScreenAndOnlySaneBoundsAreWritt
     const struct {
         int left, top, width, height;
     } damaged[] = {
-        {-3000, 5, 640, 400},      // a screen that was on the left, unplugged
-        {5, 5, 99999, 400},        // a damaged width
-        {5000, 4000, 640, 400},    // beyond the right and bottom edges
+        {-3000, 5, 640, 400},    // a screen that was on the left, unplugged
+        {5, 5, 99999, 400},      // a damaged width
+        {5000, 4000, 640, 400},  // beyond the right and bottom edges
         {-3000, -3000, 99999, 99999},
     };
     for (const auto& c : damaged) {
@@ -191,8 +189,9 @@ TEST_F(MainWindow, BoundsOffEveryScreenComeBackOnScreenAndOnlySaneBoundsAreWritt
             Tfrm_Main window;
             ASSERT_FALSE(window.Stopping());
             window.show();
-            EXPECT_TRUE(area.contains(window.frameGeometry())) << QDebug::toString(window.geometry()).toStdString() << " from " << c.left << "," << c.top << " " << c.width << "x"
-                                                          << c.height;
+            EXPECT_TRUE(area.contains(window.frameGeometry()))
+                << QDebug::toString(window.geometry()).toStdString() << " from " << c.left << "," << c.top << " "
+                << c.width << "x" << c.height;
             // Moved off screen by hand, it is not remembered there.
             window.setGeometry(-2000, 20, 700, 400);
             window.close();
@@ -281,7 +280,8 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     ASSERT_EQ(bars.size(), 2);
     EXPECT_EQ(Layout(bars[0]->actions()), (QStringList{U("Frissít"), U("|"), U("Betűméret növelés"),
                                                        U("Betűméret csökkentése"), U("|"), U("Bezár")}));
-    for (QAction* a : bars[0]->actions()) EXPECT_TRUE(a->isSeparator() || !a->icon().isNull()) << a->text().toStdString();
+    for (QAction* a : bars[0]->actions())
+        EXPECT_TRUE(a->isSeparator() || !a->icon().isNull()) << a->text().toStdString();
     auto* szures = bars[1]->findChild<QToolButton*>(QStringLiteral("btnSzures"));
     ASSERT_NE(szures, nullptr);
     EXPECT_EQ(szures->text(), U("Szűrés"));
@@ -293,8 +293,7 @@ TEST_F(MainWindow, MenusAndToolBarsHoldTheCommandsInTheirOrder) {
     large.removeFirst();  // the "Szűrés" drop-down button
     EXPECT_EQ(large, (QStringList{U("|"), U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Figyelm."), U("|"),
                                   window.Register()->aStatusz1->text(), window.Register()->aStatusz2->text(),
-                                  window.Register()->aStatusz3->text(), U("|"), U("Megnéz"), U("|"),
-                                  U("Összevon")}));
+                                  window.Register()->aStatusz3->text(), U("|"), U("Megnéz"), U("|"), U("Összevon")}));
     EXPECT_EQ(Layout(window.Register()->DBGrid1()->actions()),
               (QStringList{U("Új"), U("Szerkeszt"), U("Töröl"), U("|"), U("Összevon"), U("|"), U("Bezár")}));
 }
@@ -366,8 +365,8 @@ TEST(ConfigureConnection, PortMustBeAWholeNumberReadAsTheConnectionTestReadsIt) 
     const struct {
         std::string text;
         bool opens;
-    } cases[] = {{port, true}, {" " + port, true}, {port + " ", true}, {"", false},       {"33o6", false},
-                 {"-1", false}, {"99999", false},  {port + ".0", false}, {"+" + port, false}};
+    } cases[] = {{port, true},  {" " + port, true}, {port + " ", true},   {"", false},        {"33o6", false},
+                 {"-1", false}, {"99999", false},   {port + ".0", false}, {"+" + port, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE("\"" + c.text + "\"");
         unsigned parsed = 0;
@@ -504,10 +503,9 @@ TEST_F(MainWindow, MasterDataCommandsOpenTheirListsInBrowseMode) {
     const struct {
         const char* action;
         const char* caption;  // the list window's caption
-    } cases[] = {{"aCsoport", "Csoport"},           {"aProjekt", "Projekt"},
-                 {"aMunkaszam", "Munkaszám"},        {"aUgyintezo", "Ügyintéző"},
-                 {"aTipus", "Dokumentum típus"},     {"aPenznem", "Pénznem"},
-                 {"aUgyfel", "Ügyfél választás"},    {"aTorzsFiztip", nullptr}};
+    } cases[] = {{"aCsoport", "Csoport"},         {"aProjekt", "Projekt"},        {"aMunkaszam", "Munkaszám"},
+                 {"aUgyintezo", "Ügyintéző"},     {"aTipus", "Dokumentum típus"}, {"aPenznem", "Pénznem"},
+                 {"aUgyfel", "Ügyfél választás"}, {"aTorzsFiztip", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         auto* action = window.findChild<QAction*>(QLatin1String(c.action));
@@ -516,8 +514,7 @@ TEST_F(MainWindow, MasterDataCommandsOpenTheirListsInBrowseMode) {
         int rows = -1;
         DialogSeam::QueueAnswer([&](QDialog& dialog) {
             shown = dialog.windowTitle();
-            if (auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1")))
-                rows = grid->model()->rowCount();
+            if (auto* grid = dialog.findChild<QTableView*>(QStringLiteral("DBGrid1"))) rows = grid->model()->rowCount();
             dialog.reject();
             return int(QDialog::Rejected);
         });

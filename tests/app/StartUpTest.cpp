@@ -1,18 +1,18 @@
 // The start-up sequence against real databases: which dialogs it shows, what
 // it reads into the application state, and that an abandoned start-up leaves
 // the configuration file as it was.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QLabel>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
-#include <sys/socket.h>
-#include <netinet/in.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "CodePage.h"
@@ -26,7 +26,6 @@
 #include "UiText.h"
 
 namespace {
-
 
 std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
@@ -217,8 +216,9 @@ TEST_F(StartUp, UnreachableServerIsReportedAndTheProgramEnds) {
     const DialogSeam::Record& error = DialogSeam::Records()[1];
     EXPECT_EQ(error.icon, QMessageBox::Critical);
     // What to do, then the failure as the connection reported it.
-    const QString lead = U("Nem sikerült kapcsolódni az adatbázis-kiszolgálóhoz. Ellenőrizze, hogy a kiszolgáló "
-                           "elérhető-e.\r\nSikertelen kapcsolódás: ");
+    const QString lead =
+        U("Nem sikerült kapcsolódni az adatbázis-kiszolgálóhoz. Ellenőrizze, hogy a kiszolgáló "
+          "elérhető-e.\r\nSikertelen kapcsolódás: ");
     EXPECT_TRUE(error.text.startsWith(lead)) << error.text.toStdString();
     EXPECT_GT(error.text.size(), lead.size());
     // Only the first-run dialog wrote (its entry, its position); the
@@ -251,7 +251,8 @@ TEST_F(StartUp, AnotherSchemaVersionWarnsAndStartUpGoesOn) {
         EXPECT_EQ(warning.icon, QMessageBox::Warning);
         EXPECT_EQ(FromUi(warning.text),
                   Utf8ToCp1250("Eltérő verziók, hiba lehetséges, frissítse programját, adatbázisát\r\n"
-                               "adatbázis : ") + c.shownVersion + "\r\nprogram: 20.0.0.55");
+                               "adatbázis : ") +
+                      c.shownVersion + "\r\nprogram: 20.0.0.55");
         EXPECT_TRUE(window.Register()->Tbl().Active());
     }
     DropTestDatabase(db);

@@ -7,9 +7,9 @@ TEST(CodePage, HungarianLettersMapToTheirWindows1250Bytes) {
     const struct {
         const char* utf8;
         unsigned char byte;
-    } letters[] = {{"á", 0xE1}, {"é", 0xE9}, {"í", 0xED}, {"ó", 0xF3}, {"ö", 0xF6}, {"ő", 0xF5}, {"ú", 0xFA},
-                   {"ü", 0xFC}, {"ű", 0xFB}, {"Á", 0xC1}, {"É", 0xC9}, {"Í", 0xCD}, {"Ó", 0xD3}, {"Ö", 0xD6},
-                   {"Ő", 0xD5}, {"Ú", 0xDA}, {"Ü", 0xDC}, {"Ű", 0xDB}};
+    } letters[] = {{"á", 0xE1}, {"é", 0xE9}, {"í", 0xED}, {"ó", 0xF3}, {"ö", 0xF6}, {"ő", 0xF5},
+                   {"ú", 0xFA}, {"ü", 0xFC}, {"ű", 0xFB}, {"Á", 0xC1}, {"É", 0xC9}, {"Í", 0xCD},
+                   {"Ó", 0xD3}, {"Ö", 0xD6}, {"Ő", 0xD5}, {"Ú", 0xDA}, {"Ü", 0xDC}, {"Ű", 0xDB}};
     for (const auto& l : letters) {
         const std::string cp = Utf8ToCp1250(l.utf8);
         ASSERT_EQ(cp.size(), 1u) << l.utf8;
@@ -32,13 +32,13 @@ TEST(CodePage, WhatWindows1250CannotHoldBecomesAQuestionMark) {
         const char* utf8;
         const char* expected;
     } cases[] = {
-        {"õ", "?"},              // Estonian o-tilde: not in the code page
-        {"Привет", "??????"},    // Cyrillic
-        {"a😀b", "a?b"},         // outside the BMP: one character, one '?'
-        {"x\xC3", "x?"},         // cut-off sequence
-        {"\xFF\xFE", "??"},      // bytes that never start UTF-8
-        {"\xC0\xAF", "??"},      // overlong encoding of '/'
-        {"\xED\xA0\x80", "???"}, // encoded surrogate
+        {"õ", "?"},               // Estonian o-tilde: not in the code page
+        {"Привет", "??????"},     // Cyrillic
+        {"a😀b", "a?b"},           // outside the BMP: one character, one '?'
+        {"x\xC3", "x?"},          // cut-off sequence
+        {"\xFF\xFE", "??"},       // bytes that never start UTF-8
+        {"\xC0\xAF", "??"},       // overlong encoding of '/'
+        {"\xED\xA0\x80", "???"},  // encoded surrogate
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8ToCp1250(c.utf8), c.expected) << c.utf8;
     EXPECT_EQ(Utf16ToCp1250(u"õ\U0001F600"), "??");

@@ -66,7 +66,9 @@ TEST(Configuration, ReadsAndWritesTheWorkstationValues) {
     const std::string text = ReadBytes(dir.File("VelmoraSz.ini"));
     EXPECT_NE(text.find("Mezok=II               \r\n"), std::string::npos);
     EXPECT_NE(text.find("ConStr7=xyz\r\n"), std::string::npos);  // entries untouched
-    EXPECT_NE(text.find("[User]\r\nLastUser=kov\xE1" "cs\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[User]\r\nLastUser=kov\xE1"
+                        "cs\r\n"),
+              std::string::npos);
 
     const WorkstationConfig again = ReadConfiguration(ini, dir.Path());
     EXPECT_EQ(again.ColumnFlags, c.ColumnFlags);
@@ -85,7 +87,7 @@ TEST(ConnectionList, StartupOffersEntriesOneToTwentyFiveWithADisplayName) {
     const IniFile ini(dir.File("VelmoraSz.ini"));
     WriteStoredConnection(ini, 1, "egy;localhost;3306;u;p;Első");
     WriteStoredConnection(ini, 3, "harom;h;3307;u;p;Harmadik;");  // storage-list form
-    WriteStoredConnection(ini, 4, "negy;h;3306;u;p;");             // no display name
+    WriteStoredConnection(ini, 4, "negy;h;3306;u;p;");            // no display name
     WriteStoredConnection(ini, 25, "utolso;h;1;u;p;Huszonöt");
     WriteStoredConnection(ini, 26, "kimarad;h;1;u;p;Huszonhat");
     WriteStoredConnection(ini, 100, "szaz;h;1;u;p;Száz");
@@ -155,7 +157,7 @@ TEST(ProgramFolders, IsImageFile) {
     const struct {
         const char* name;
         bool expected;
-    } cases[] = {{"a.PNG", true}, {"b.jpeg", true}, {"c.Jpg", true},      {"d.bmp", true},  {"e.ico", true},
+    } cases[] = {{"a.PNG", true},  {"b.jpeg", true}, {"c.Jpg", true},      {"d.bmp", true}, {"e.ico", true},
                  {"f.pdf", false}, {"g", false},     {"h.png.txt", false}, {"x.png", false}};  // x.png is missing
     for (const auto& c : cases) EXPECT_EQ(IsImageFile(dir.File(c.name)), c.expected) << c.name;
     EXPECT_FALSE(IsImageFile(""));

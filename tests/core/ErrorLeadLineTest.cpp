@@ -34,8 +34,9 @@ TEST(ErrorLeadLine, ByServerErrorNumber) {
         {2002, kRefused},
         {2003, kRefused},
         {2005, kRefused},
-        {1045, "Az adatbázis-kiszolgáló nem engedte be a programot. Ellenőrizze a kapcsolat felhasználónevét és "
-               "jelszavát, vagy forduljon a rendszergazdához."},
+        {1045,
+         "Az adatbázis-kiszolgáló nem engedte be a programot. Ellenőrizze a kapcsolat felhasználónevét és "
+         "jelszavát, vagy forduljon a rendszergazdához."},
         {1062, "Ez az érték már szerepel, ezért nem menthető (ismétlődő kulcs)."},
         {1406, "A megadott szöveg túl hosszú a mezőhöz. Rövidítse le, és próbálja újra."},
         {1205, kBusy},
@@ -51,9 +52,9 @@ TEST(ErrorLeadLine, ErrorsWithoutAServerNumberKeepTheirMessageAlone) {
     const EmySQLDatabaseError engine(EngineError::Eof, 0, "");
     const ETextNotStorable notStorable(Utf8ToCp1250("€")[0]);
     const std::runtime_error other("Nem létező állomány");
-    for (const std::exception* e : {static_cast<const std::exception*>(&engine),
-                                    static_cast<const std::exception*>(&notStorable),
-                                    static_cast<const std::exception*>(&other)}) {
+    for (const std::exception* e :
+         {static_cast<const std::exception*>(&engine), static_cast<const std::exception*>(&notStorable),
+          static_cast<const std::exception*>(&other)}) {
         EXPECT_EQ(ErrorLeadLine(*e), "") << e->what();
         EXPECT_EQ(LeadLineAndMessage(*e, e->what()), e->what());
     }

@@ -16,9 +16,7 @@
 
 namespace {
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -63,12 +61,12 @@ TEST(IniFile, ReadsValuesCaseInsensitively) {
     EXPECT_EQ(ini.ReadInteger("FONT", "size", 9), 11);
     EXPECT_FALSE(ini.ReadBool("Alapertek", "TeljesKep", true));
     EXPECT_TRUE(ini.ReadBool("Alapertek", "CsakNemNulla", false));  // any non-zero integer
-    EXPECT_EQ(ini.ReadInteger("Alapertek", "Bal", 5), 5);          // not an integer
+    EXPECT_EQ(ini.ReadInteger("Alapertek", "Bal", 5), 5);           // not an integer
     EXPECT_EQ(ini.ReadInteger("Alapertek", "Felul", 5), 5);
     EXPECT_EQ(ini.ReadInteger("Alapertek", "Magas", 400), -3);
-    EXPECT_EQ(ini.ReadInteger("Alapertek", "Szeles", 640), 640);   // beyond int
+    EXPECT_EQ(ini.ReadInteger("Alapertek", "Szeles", 640), 640);  // beyond int
     EXPECT_EQ(ini.ReadInteger("Alapertek", "Ures", 7), 7);
-    EXPECT_EQ(ini.ReadString("Alapertek", "Ures", "x"), "");       // present but empty
+    EXPECT_EQ(ini.ReadString("Alapertek", "Ures", "x"), "");  // present but empty
     EXPECT_EQ(ini.ReadString("Adatbazis", "ConStr1", ""), "a=b");
     EXPECT_TRUE(ini.KeyExists("adatbazis", "CONSTR1"));
     EXPECT_FALSE(ini.KeyExists("Adatbazis", "ConStr2"));
@@ -80,8 +78,8 @@ TEST(IniFile, WritingKeepsEverythingElseAndWritesCrLf) {
     const IniFile ini(path);
     ini.WriteString("Font", "Size", "9");
     ini.WriteString("Mezok", "Mezok", "II");
-    ini.WriteInteger("font", "SIZE", 12);    // same key, other spelling
-    ini.WriteBool("Font", "Bold", true);     // new key at the end of its section
+    ini.WriteInteger("font", "SIZE", 12);                   // same key, other spelling
+    ini.WriteBool("Font", "Bold", true);                    // new key at the end of its section
     ini.WriteString("User", "LastUser", "kati\r\n[Font]");  // cannot break the file
     EXPECT_EQ(ReadBytes(path),
               "[Font]\r\nSIZE=12\r\nBold=1\r\n\r\n[Mezok]\r\nMezok=II\r\n\r\n[User]\r\nLastUser=kati  [Font]\r\n");
@@ -91,7 +89,8 @@ TEST(IniFile, WritingKeepsEverythingElseAndWritesCrLf) {
     WriteBytes(path, "; kézzel írt\n[X]\nk=v\n\n[Font]\nSize=8\n\n[Y]\nz=1\n");
     ini.WriteInteger("Font", "Size", 10);
     ini.WriteString("Font", "Name", "Tahoma");
-    EXPECT_EQ(ReadBytes(path), "; kézzel írt\r\n[X]\r\nk=v\r\n\r\n[Font]\r\nSize=10\r\nName=Tahoma\r\n\r\n[Y]\r\nz=1\r\n");
+    EXPECT_EQ(ReadBytes(path),
+              "; kézzel írt\r\n[X]\r\nk=v\r\n\r\n[Font]\r\nSize=10\r\nName=Tahoma\r\n\r\n[Y]\r\nz=1\r\n");
 }
 
 TEST(IniFile, RewritingKeepsTheFilesModeAndLink) {
@@ -132,8 +131,9 @@ TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
         IniFile(dir.File("plain/VelmoraSz.ini")).WriteString("A", "b", "1");
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(ToUtf8(e.what()), "A(z) " + dir.File("plain/VelmoraSz.ini") + " fájl nem írható. Ellenőrizze, hogy a(z) " +
-                                        dir.File("plain") + " mappa létezik-e és írható-e, és van-e szabad hely a lemezen.");
+        EXPECT_EQ(ToUtf8(e.what()), "A(z) " + dir.File("plain/VelmoraSz.ini") +
+                                        " fájl nem írható. Ellenőrizze, hogy a(z) " + dir.File("plain") +
+                                        " mappa létezik-e és írható-e, és van-e szabad hely a lemezen.");
     }
     EXPECT_EQ(ReadBytes(dir.File("plain")), "x");
 }

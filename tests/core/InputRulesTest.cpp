@@ -15,10 +15,9 @@ TEST(WholeNumberInput, ReadsWholeNumbersAndRefusesFractions) {
         int value;
     };
     const Case cases[] = {
-        {"", true, 0},          {"   ", true, 0},       {"-5", true, -5},     {"1 234", true, 1234},
-        {"2,5", false, 0},      {"-0,25", false, 0},    {"12,0", true, 12},   {"-3,00", true, -3},
-        {"0", true, 0},         {"1.5", false, 0},      {"abc", true, 0},     {"-", true, 0},
-        {"42", true, 42},       {"7,", true, 7},
+        {"", true, 0},       {"   ", true, 0},   {"-5", true, -5},    {"1 234", true, 1234}, {"2,5", false, 0},
+        {"-0,25", false, 0}, {"12,0", true, 12}, {"-3,00", true, -3}, {"0", true, 0},        {"1.5", false, 0},
+        {"abc", true, 0},    {"-", true, 0},     {"42", true, 42},    {"7,", true, 7},
     };
     for (const Case& c : cases) {
         const WholeNumberReading r = ReadWholeNumber(c.text);

@@ -19,8 +19,8 @@ bool FillersInRange(const std::string& scrambled) {
 TEST(Scramble, RoundTrips) {
     std::string everyByte;
     for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
-    for (const std::string& text : {std::string(), std::string("velmorasz;127.0.0.1;3306;velmora;p@ss;Demó"),
-                                    everyByte}) {
+    for (const std::string& text :
+         {std::string(), std::string("velmorasz;127.0.0.1;3306;velmora;p@ss;Demó"), everyByte}) {
         const std::string scrambled = ScrambleText(text);
         EXPECT_EQ(scrambled.size(), 3 + 2 * text.size());
         EXPECT_TRUE(FillersInRange(scrambled));

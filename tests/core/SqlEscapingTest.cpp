@@ -25,7 +25,13 @@ TEST(SqlEscaping, OneRulePerKindOfOutput) {
         {"a\r\nb", "'a\\r\\nb'", "'a\\r\\nb'", "'a\\r\\nb'"},
         {"tab\there", "'tab\there'", "'tab\\there'", "'tab\there'"},
         {std::string("nul\0byte", 8), std::string("'nul\0byte'", 10), "'nul\\0byte'", "'nul\\0byte'"},
-        {"a\x1a" "b", "'a\x1a" "b'", "'a\x1a" "b'", "'a\\Zb'"},
+        {"a\x1a"
+         "b",
+         "'a\x1a"
+         "b'",
+         "'a\x1a"
+         "b'",
+         "'a\\Zb'"},
         {"a -- b /* c */ #d", "'a -- b /* c */ #d'", "'a -- b /* c */ #d'", "'a -- b /* c */ #d'"},
         {"\x9A\x9D", "'\x9A\x9D'", "'\x9A\x9D'", "'\x9A\x9D'"},  // program text: converted once, later
     };

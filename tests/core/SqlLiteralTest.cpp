@@ -24,7 +24,7 @@ size_t LiteralLength(const std::string& sql) {
 }
 
 const char* const kHostileTexts[] = {
-    "O'Brien", "'", "''", "\\", "\\'", "'\\", "a\\", "100%_kész", "'; DROP TABLE iktato; --",
+    "O'Brien",         "'",    "''",    "\\", "\\'", "'\\", "a\\", "100%_kész", "'; DROP TABLE iktato; --",
     "x\\' OR 1=1 -- ", "\r\n", "\\\\'",
 };
 
@@ -67,7 +67,8 @@ TEST(SqlText, EditingTheLinesOfAListQuery) {
     const SqlLines query = {"SELECT * FROM vw_iktato", "WHERE torolve = 'N'", "ORDER BY iktatoaz;"};
 
     SqlLines lines = query;
-    EXPECT_EQ(SqlSetWhere(lines, "ev = 2024", true), "SELECT * FROM vw_iktato\r\nWHERE ev = 2024\r\nORDER BY iktatoaz;");
+    EXPECT_EQ(SqlSetWhere(lines, "ev = 2024", true),
+              "SELECT * FROM vw_iktato\r\nWHERE ev = 2024\r\nORDER BY iktatoaz;");
 
     lines = query;
     EXPECT_EQ(SqlAppendWhere(lines, " AND irany = 0"),
@@ -78,7 +79,8 @@ TEST(SqlText, EditingTheLinesOfAListQuery) {
     EXPECT_EQ(lines[1], "  where 1=1 AND (nev LIKE '%a%');");
 
     lines = query;
-    EXPECT_EQ(SqlSetOrderBy(lines, "datum DESC"), "SELECT * FROM vw_iktato\r\nWHERE torolve = 'N'\r\nORDER BY datum DESC;");
+    EXPECT_EQ(SqlSetOrderBy(lines, "datum DESC"),
+              "SELECT * FROM vw_iktato\r\nWHERE torolve = 'N'\r\nORDER BY datum DESC;");
 
     lines = {"SELECT 1", "where a", "WHERE b"};
     SqlSetWhere(lines, "x", false);
@@ -107,7 +109,7 @@ TEST(SearchFilter, ExactConditions) {
         {"a;;b", "x", false, "((a LIKE '%x%'))"},  // the first empty field ends the list
         {"", "x", true, ""},
         {"a", "O'B", false, "((a LIKE '%O''B%'))"},
-        {"a", "x)(y", false, "((a LIKE '%x)(y%'))"},  // the typed text is searched as typed
+        {"a", "x)(y", false, "((a LIKE '%x)(y%'))"},        // the typed text is searched as typed
         {"a", "C:\\", false, "((a LIKE '%C:\\\\\\\\%'))"},  // a backslash stands for itself in LIKE
     };
     for (const auto& c : cases) EXPECT_EQ(SearchFilter(c.columns, c.text, c.withAnd), c.expected) << c.text;
@@ -125,11 +127,9 @@ TEST(SearchFilter, WordConditions) {
         bool withAnd;
         const char* expected;
     } cases[] = {
-        {"w1 w2", true,
-         " AND (((a LIKE '%w1%') OR (b LIKE '%w1%')) AND ((a LIKE '%w2%') OR (b LIKE '%w2%')))"},
+        {"w1 w2", true, " AND (((a LIKE '%w1%') OR (b LIKE '%w1%')) AND ((a LIKE '%w2%') OR (b LIKE '%w2%')))"},
         {"w1", false, "(((a LIKE '%w1%') OR (b LIKE '%w1%')))"},
-        {"w1,w2;", false,
-         "(((a LIKE '%w1%') OR (b LIKE '%w1%')) AND ((a LIKE '%w2%') OR (b LIKE '%w2%')))"},
+        {"w1,w2;", false, "(((a LIKE '%w1%') OR (b LIKE '%w1%')) AND ((a LIKE '%w2%') OR (b LIKE '%w2%')))"},
         // Repeated spaces make blank fields that count toward the four.
         {"w1    w6", false, "(((a LIKE '%w1%') OR (b LIKE '%w1%')))"},
         {"1 2 3 4 5", false,

@@ -12,9 +12,15 @@ TEST(TextUtil, SplitField) {
         int n;
         const char* expected;
     } cases[] = {
-        {";", "a;b;c;d;e;f", 6, "f"}, {";", "a;b;c;d;e;f", 7, ""}, {";", "a;;b", 2, ""},
-        {";", "a;;b", 3, "b"},        {";", "", 1, ""},            {";", "abc", 1, "abc"},
-        {";", "a;b;", 3, ""},         {", ", "x,y z", 3, "z"},     {";", "a;b", 0, ""},
+        {";", "a;b;c;d;e;f", 6, "f"},
+        {";", "a;b;c;d;e;f", 7, ""},
+        {";", "a;;b", 2, ""},
+        {";", "a;;b", 3, "b"},
+        {";", "", 1, ""},
+        {";", "abc", 1, "abc"},
+        {";", "a;b;", 3, ""},
+        {", ", "x,y z", 3, "z"},
+        {";", "a;b", 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitField(c.separators, c.text, c.n), c.expected) << c.text << " #" << c.n;
 }
@@ -32,9 +38,17 @@ TEST(TextUtil, ExtractNumberAndTextToInt) {
         const char* extracted;
         int value;
     } cases[] = {
-        {"Összes", "", 0},      {"  2024  ", "2024", 2024}, {"12.5", "12.5", 0},   {"-42", "-42", -42},
-        {"4-2", "42", 42},      {"1,2.3", "1,23", 0},       {"", "", 0},           {"-", "-", 0},
-        {"2024. év", "2024.", 0}, {"99999999999", "99999999999", 0}, {" x7y ", "7", 7},
+        {"Összes", "", 0},
+        {"  2024  ", "2024", 2024},
+        {"12.5", "12.5", 0},
+        {"-42", "-42", -42},
+        {"4-2", "42", 42},
+        {"1,2.3", "1,23", 0},
+        {"", "", 0},
+        {"-", "-", 0},
+        {"2024. év", "2024.", 0},
+        {"99999999999", "99999999999", 0},
+        {" x7y ", "7", 7},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExtractNumber(Utf8ToCp1250(c.text)), c.extracted) << c.text;
@@ -47,8 +61,8 @@ TEST(TextUtil, TextToFloatDefReadsTheDecimalComma) {
         const char* text;
         double expected;
     } cases[] = {
-        {"12,5", 12.5}, {"12.5", 12.5}, {" -3,25 Ft ", -3.25}, {"", -1}, {"   ", -1},
-        {"abc", -1},    {"1.234,5", -1}, {"1-2", -1},          {"0", 0},
+        {"12,5", 12.5}, {"12.5", 12.5},  {" -3,25 Ft ", -3.25}, {"", -1}, {"   ", -1},
+        {"abc", -1},    {"1.234,5", -1}, {"1-2", -1},           {"0", 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(TextToFloatDef(c.text, -1), c.expected) << c.text;
 }

@@ -1,7 +1,6 @@
 // The 8-bit code tables and the latin2 <-> Windows-1250 conversion, checked
 // against the C library's iconv and through a real latin2 column.
 #include <gtest/gtest.h>
-
 #include <iconv.h>
 
 #include "CodeTable.h"
@@ -30,14 +29,17 @@ TEST(CodeTable, CharacterSetNamesAndCodePages) {
         TCodeTable table;
     };
     const Case cases[] = {
-        {"latin1", ctIso8859_1},    {"czech", ctIso8859_1},     {"german1", ctIso8859_1},
-        {"latin2", ctIso8859_2},    {"LATIN2", ctIso8859_2},    {"hungarian", ctIso8859_2},
-        {"croat", ctIso8859_2},     {"estonia", ctIso8859_4},   {"greek", ctIso8859_7},
-        {"hebrew", ctIso8859_8},    {"danish", ctIso8859_10},   {"swe7", ctIso8859_10},
-        {"win1250", ctWin1250},     {"cp1251", ctWin1251},      {"win1251ukr", ctWin1251},
-        {"cp1257", ctWin1257},      {"koi8-ru", ctKoi8R},       {"koi8_ru", ctKoi8R},
-        {"latin5", ctIso8859_9},    {"utf8mb4", ctNone},        {"cp1250", ctNone},
-        {"", ctNone},
+        {"latin1", ctIso8859_1},   {"czech", ctIso8859_1},
+        {"german1", ctIso8859_1},  {"latin2", ctIso8859_2},
+        {"LATIN2", ctIso8859_2},   {"hungarian", ctIso8859_2},
+        {"croat", ctIso8859_2},    {"estonia", ctIso8859_4},
+        {"greek", ctIso8859_7},    {"hebrew", ctIso8859_8},
+        {"danish", ctIso8859_10},  {"swe7", ctIso8859_10},
+        {"win1250", ctWin1250},    {"cp1251", ctWin1251},
+        {"win1251ukr", ctWin1251}, {"cp1257", ctWin1257},
+        {"koi8-ru", ctKoi8R},      {"koi8_ru", ctKoi8R},
+        {"latin5", ctIso8859_9},   {"utf8mb4", ctNone},
+        {"cp1250", ctNone},        {"", ctNone},
     };
     for (const Case& c : cases) EXPECT_EQ(CodeTableOfCharacterSet(c.name), c.table) << c.name;
     EXPECT_EQ(CodeTableOfCodePage(1250), ctWin1250);
@@ -101,13 +103,13 @@ TEST(CodeTable, HungarianLettersRoundTripThroughALatin2Column) {
 
     // Windows-1250 text of the program: every Hungarian letter, plus s and z
     // with caron, which sit elsewhere in latin2.
-    const std::string program = "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB\x9A\x9E\x8A\x8E";
+    const std::string program =
+        "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB\x9A\x9E\x8A\x8E";
     // The statement carries program text; the engine converts it once.
     db.ExecuteSql("INSERT INTO betuk VALUES ('" + program + "')");
     EXPECT_EQ(db.ScalarTextOr("SELECT szoveg FROM betuk", ""), program);
     // Stored as latin2 on the server; read through UTF-8 to be sure.
-    EXPECT_EQ(QuerySqlText(database.Name(), "SELECT szoveg FROM betuk;"),
-              "áéíóöőúüűÁÉÍÓÖŐÚÜŰšžŠŽ\n");
+    EXPECT_EQ(QuerySqlText(database.Name(), "SELECT szoveg FROM betuk;"), "áéíóöőúüűÁÉÍÓÖŐÚÜŰšžŠŽ\n");
 }
 
 }  // namespace

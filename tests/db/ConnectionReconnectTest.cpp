@@ -96,8 +96,9 @@ TEST_F(ConnectionReconnect, NoReopenInsideATransaction) {
 TEST_F(ConnectionReconnect, ServerStillAwayKeepsReportingUntilItAnswers) {
     const TestServerInfo& server = TestServer();
     // Refuse new connections of this user for a moment by locking the account.
-    RunSqlText("", "CREATE USER IF NOT EXISTS 'b1_reconnect'@'%' IDENTIFIED BY 'jelszo';"
-                   "GRANT ALL ON *.* TO 'b1_reconnect'@'%';");
+    RunSqlText("",
+               "CREATE USER IF NOT EXISTS 'b1_reconnect'@'%' IDENTIFIED BY 'jelszo';"
+               "GRANT ALL ON *.* TO 'b1_reconnect'@'%';");
     TmySQLDatabase own;
     ConfigureForScripts(own, database.Name());
     own.SetUserName("b1_reconnect");

@@ -37,13 +37,13 @@ TEST_F(ConnectionStatements, ScalarFoundAndDefaultRules) {
     };
     const Case cases[] = {
         {"SELECT nev FROM sorok WHERE id = 1", 0, true, "egy"},
-        {"SELECT nev FROM sorok WHERE id = 2", 0, true, ""},        // NULL counts as found
-        {"SELECT nev FROM sorok WHERE id = 99", 0, false, ""},      // no row
-        {"SELECT MAX(id) FROM ures", 0, true, ""},                  // one row holding NULL
+        {"SELECT nev FROM sorok WHERE id = 2", 0, true, ""},    // NULL counts as found
+        {"SELECT nev FROM sorok WHERE id = 99", 0, false, ""},  // no row
+        {"SELECT MAX(id) FROM ures", 0, true, ""},              // one row holding NULL
         {"SELECT id, nev FROM sorok WHERE id = 1", 1, true, "egy"},
-        {"SELECT id, nev FROM sorok WHERE id = 1", 2, false, ""},   // no such column
+        {"SELECT id, nev FROM sorok WHERE id = 1", 2, false, ""},  // no such column
         {"SELECT id FROM sorok WHERE id = 1", -1, false, ""},
-        {"UPDATE sorok SET id = id WHERE id = 1", 0, false, ""},    // no result set
+        {"UPDATE sorok SET id = id WHERE id = 1", 0, false, ""},  // no result set
         {"SELECT 'elso'; SELECT 'masodik'", 0, true, "elso"},
     };
     for (const Case& c : cases) {
@@ -65,8 +65,16 @@ TEST_F(ConnectionStatements, IntegerRule) {
         int value;
     };
     const Case cases[] = {
-        {"", 0},       {"42", 42},    {"  -17", -17}, {"+8", 8},           {"12abc", 12},
-        {"abc", 0},    {"3.99", 3},   {"-", 0},       {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
+        {"", 0},
+        {"42", 42},
+        {"  -17", -17},
+        {"+8", 8},
+        {"12abc", 12},
+        {"abc", 0},
+        {"3.99", 3},
+        {"-", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(TmySQLDatabase::TextToInt(c.text), c.value) << c.text;
     EXPECT_EQ(db.ScalarIntOr("SELECT '  -17 apples'", 5), -17);
@@ -88,7 +96,7 @@ TEST_F(ConnectionStatements, DateTimeRule) {
         {"0000-00-00 00:00:00", true, 0},
         {"2024-00-05 10:20:30", true, time},  // a zero part zeroes the date only
         {"", true, 0},
-        {"2024-02-30", false, 0},             // no such day
+        {"2024-02-30", false, 0},  // no such day
         {"25:00:00", false, 0},
     };
     for (const Case& c : cases) {

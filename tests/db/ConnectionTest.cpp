@@ -13,9 +13,8 @@
 namespace {
 
 int CountStartingWith(const std::vector<std::string>& statements, const std::string& prefix) {
-    return static_cast<int>(std::count_if(statements.begin(), statements.end(), [&](const std::string& s) {
-        return s.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<int>(std::count_if(statements.begin(), statements.end(),
+                                          [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
 }
 
 TEST(ConnectionParams, DefaultsAndMirroringOfProperties) {
@@ -36,8 +35,8 @@ TEST(ConnectionParams, DefaultsAndMirroringOfProperties) {
     db.SetPort(3307);
     db.SetConnectionTimeout(5);
     db.SetMaxAllowedPackedSize(32);
-    EXPECT_EQ(db.Params(), (TNameValueList{"Port=3307", "TIMEOUT=5", "DatabaseName=velmorasz", "UID=root",
-                                           "PWD=titok", "Host=localhost", "MaxAllowedPackedSize=32"}));
+    EXPECT_EQ(db.Params(), (TNameValueList{"Port=3307", "TIMEOUT=5", "DatabaseName=velmorasz", "UID=root", "PWD=titok",
+                                           "Host=localhost", "MaxAllowedPackedSize=32"}));
 
     // Writing Params leaves the properties alone.
     db.SetParams({"Port=1", "DatabaseName=masik"});
@@ -288,7 +287,10 @@ public:
         open_ = false;
         db_.DataSetClosed(this);
     }
-    void CloseForDatabase() override { open_ = false; ++closedByDatabase; }
+    void CloseForDatabase() override {
+        open_ = false;
+        ++closedByDatabase;
+    }
     bool IsOpenOnDatabase() const override { return open_; }
     int closedByDatabase = 0;
 

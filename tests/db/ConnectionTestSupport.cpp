@@ -19,9 +19,9 @@ std::vector<std::string> LoggedStatements(unsigned long threadId) {
     // The log table keeps rows in the order they were written. The client
     // prints one line per row; line breaks inside a statement
     // come out as the two characters "\n".
-    const std::string out = QuerySqlText(
-        "", "SELECT argument FROM mysql.general_log WHERE thread_id = " + std::to_string(threadId) +
-                " AND command_type = 'Query';");
+    const std::string out =
+        QuerySqlText("", "SELECT argument FROM mysql.general_log WHERE thread_id = " + std::to_string(threadId) +
+                             " AND command_type = 'Query';");
     std::vector<std::string> statements;
     std::istringstream in(out);
     std::string line;

@@ -22,8 +22,7 @@ struct RawConnection {
     }
     ~RawConnection() { mysql_close(handle); }
     std::vector<std::vector<std::optional<std::string>>> Query(const std::string& sql) {
-        if (mysql_real_query(handle, sql.data(), sql.size()) != 0)
-            throw std::runtime_error(mysql_error(handle));
+        if (mysql_real_query(handle, sql.data(), sql.size()) != 0) throw std::runtime_error(mysql_error(handle));
         std::vector<std::vector<std::optional<std::string>>> rows;
         MYSQL_RES* res = mysql_store_result(handle);
         if (!res) return rows;
@@ -48,13 +47,17 @@ std::string Cp1250(const std::string& utf8) {
         unsigned char c = static_cast<unsigned char>(utf8[i]);
         unsigned cp = c;
         int extra = 0;
-        if (c >= 0xF0) cp = c & 0x07, extra = 3;
-        else if (c >= 0xE0) cp = c & 0x0F, extra = 2;
-        else if (c >= 0xC0) cp = c & 0x1F, extra = 1;
+        if (c >= 0xF0)
+            cp = c & 0x07, extra = 3;
+        else if (c >= 0xE0)
+            cp = c & 0x0F, extra = 2;
+        else if (c >= 0xC0)
+            cp = c & 0x1F, extra = 1;
         for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         i += 1 + extra;
         char b = '?';
-        if (cp < 128) b = static_cast<char>(cp);
+        if (cp < 128)
+            b = static_cast<char>(cp);
         else
             for (int x = 128; x < 256; ++x)
                 if (CodeTableCodePoint(ctWin1250, static_cast<unsigned char>(x)) == cp) {
@@ -98,9 +101,8 @@ std::vector<std::string> DataSetTest::Sent() {
         raw.Query("SET GLOBAL log_output='TABLE'");
         raw.Query("SET GLOBAL general_log=1");
     }
-    const auto rows = raw.Query(
-        "SELECT argument FROM mysql.general_log WHERE command_type='Query' AND thread_id=" +
-        std::to_string(db_->Engine()->ThreadId()));
+    const auto rows = raw.Query("SELECT argument FROM mysql.general_log WHERE command_type='Query' AND thread_id=" +
+                                std::to_string(db_->Engine()->ThreadId()));
     std::vector<std::string> out;
     for (size_t i = seen_; i < rows.size(); ++i) out.push_back(rows[i][0].value_or(""));
     seen_ = rows.size();

@@ -18,8 +18,9 @@ protected:
         db.SetConnectionCharacterSet("latin2");
         db.SetConnectionCollation("latin2_hungarian_ci");
         db.Open();
-        db.ExecuteSql("CREATE TABLE nevek (id INT PRIMARY KEY, nev VARCHAR(20));"
-                      "INSERT INTO nevek VALUES (1, 'Anna'), (2, NULL), (3, 'Zoltan')");
+        db.ExecuteSql(
+            "CREATE TABLE nevek (id INT PRIMARY KEY, nev VARCHAR(20));"
+            "INSERT INTO nevek VALUES (1, 'Anna'), (2, NULL), (3, 'Zoltan')");
         query.SetDatabase(&db);
     }
 
@@ -71,8 +72,7 @@ TEST_F(DirectQuery, Refusals) {
               "(QryDirect) property Database is not set!");
 
     query.SetSQL("  \r\n \t ");
-    EXPECT_EQ(MessageOf<EmySQLDirectQueryException>([&] { query.Open(); }),
-              "No SQL statement available(QryDirect)");
+    EXPECT_EQ(MessageOf<EmySQLDirectQueryException>([&] { query.Open(); }), "No SQL statement available(QryDirect)");
 
     EXPECT_EQ(MessageOf<EmySQLDirectQueryException>([&] { (void)query.Eof(); }),
               "Cannot perform this operation on a closed dataset(QryDirect)");
@@ -106,8 +106,7 @@ TEST_F(DirectQuery, StatementsWithoutRowsAndServerErrors) {
         query.Open();
         FAIL() << "no error";
     } catch (const EmySQLDatabaseError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "MySQL Error(1146): Table '" + database.Name() + ".nincs' doesn't exist");
+        EXPECT_EQ(std::string(e.what()), "MySQL Error(1146): Table '" + database.Name() + ".nincs' doesn't exist");
         EXPECT_EQ(e.ServerErrorNumber(), 1146u);
     }
     EXPECT_FALSE(query.Active());

@@ -19,8 +19,7 @@ TEST(QueryText, CommentsAreCutAsProcessCommentsSays) {
         {"WHERE s LIKE '%x/*y*/z%' /* c */", standard, "WHERE s LIKE '%x/*y*/z%' "},
         {"WHERE s = '#1 t' # c\n", all, "WHERE s = '#1 t' \n"},
         {"WHERE s = 'O\\'Br -- x' -- c", standard, "WHERE s = 'O\\'Br -- x' "},
-        {"WHERE s = 'it''s -- ok' AND `a -- b` = \"c # d\"", all,
-         "WHERE s = 'it''s -- ok' AND `a -- b` = \"c # d\""},
+        {"WHERE s = 'it''s -- ok' AND `a -- b` = \"c # d\"", all, "WHERE s = 'it''s -- ok' AND `a -- b` = \"c # d\""},
         {"SELECT 1--x\nFROM t", standard, "SELECT 1--x\nFROM t"},
         {"SELECT /* a */ 1 /* b */", standard, "SELECT  1 /* b */"},
         {"SELECT /*!40100 1 */ /* x */2", standard, "SELECT /*!40100 1 */ 2"},
@@ -38,8 +37,8 @@ TEST(QueryText, CommentsAreCutAsProcessCommentsSays) {
 
 TEST(QueryText, ParametersAreFoundOutsideQuotesAndFilledAsLiterals) {
     TmySQLQueryText q;
-    q.Prepare("SELECT ':no', `a:b`, \"c:d\" FROM t WHERE a=:id AND b=:Nev AND c=:ID AND d::e AND t > '12:30'",
-              {}, true);
+    q.Prepare("SELECT ':no', `a:b`, \"c:d\" FROM t WHERE a=:id AND b=:Nev AND c=:ID AND d::e AND t > '12:30'", {},
+              true);
     EXPECT_EQ(q.ParamNames(), (std::vector<std::string>{"id", "Nev"}));
     EXPECT_EQ(q.Prepared(), "SELECT ':no', `a:b`, \"c:d\" FROM t WHERE a=? AND b=? AND c=? AND d:e AND t > '12:30'");
     const std::vector<TmySQLParam> params = {{"ID", TFieldType::ftInteger, Variant(5)},

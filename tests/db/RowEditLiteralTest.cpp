@@ -45,8 +45,7 @@ TEST(RowEditLiteral, LiteralsByColumnKind) {
         {Column(TFieldType::ftTime), Variant::FromDateTime(0), false, "'00:00:00'"},
         {Column(TFieldType::ftDateTime), Variant::FromDateTime(day + EncodeTime(13, 0, 1)), false,
          "'2024-03-05 13:00:01'"},
-        {Column(TFieldType::ftDateTime), Variant::FromDateTime(EncodeTime(13, 0, 1)), false,
-         "'0000-00-00 00:00:00'"},
+        {Column(TFieldType::ftDateTime), Variant::FromDateTime(EncodeTime(13, 0, 1)), false, "'0000-00-00 00:00:00'"},
         {Column(TFieldType::ftBoolean, {"Y", "N"}), Variant(true), false, "'y'"},
         {Column(TFieldType::ftBoolean, {"N", "Y"}), Variant(false), false, "'n'"},
         {Column(TFieldType::ftBoolean, {"t", "f"}), Variant(true), false, "'t'"},
@@ -60,8 +59,7 @@ TEST(RowEditLiteral, LiteralsByColumnKind) {
         {Column(TFieldType::ftBlob, {}, 0, 4), Variant(std::string("\x01\0'", 3)), false, "X'010027'"},
         {Column(TFieldType::ftBlob, {}, 0, 4), Variant(std::string()), false, "''"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(b.Literal(c.field, c.value, c.forInsert), c.literal) << c.value.AsString();
+    for (const auto& c : cases) EXPECT_EQ(b.Literal(c.field, c.value, c.forInsert), c.literal) << c.value.AsString();
 
     try {
         b.Literal(Column(TFieldType::ftMemo, {}, 0, 4), Variant("abcde"), false);

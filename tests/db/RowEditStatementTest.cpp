@@ -227,8 +227,9 @@ TEST_F(RowEditTest, TableWithoutKeyIsMatchedOnAllPlainColumns) {
     t.Post();
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 4u);
-    EXPECT_EQ(sent[0], "UPDATE `nokey` SET `s`='y' WHERE `a`=1 AND `s`='x' AND `f`=0.5 AND "
-                       "`d`='2024-01-02 03:04:05'");
+    EXPECT_EQ(sent[0],
+              "UPDATE `nokey` SET `s`='y' WHERE `a`=1 AND `s`='x' AND `f`=0.5 AND "
+              "`d`='2024-01-02 03:04:05'");
     EXPECT_EQ(sent[2], "UPDATE `nokey` SET `a`=3 WHERE `a`=2 AND `s` IS NULL AND `f` IS NULL AND `d` IS NULL");
     EXPECT_EQ(t.Field("a").AsInteger(), 3);  // found again by its new values
     EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(CONCAT(a, IFNULL(s, '-')) ORDER BY a) FROM nokey"), "1y,3-");
@@ -300,8 +301,8 @@ TEST_F(RowEditTest, LiveQueryWritesItsBaseTableAndEventsRunInOrder) {
     q.Cancel();
     q.Delete();
     EXPECT_EQ(events, (std::vector<std::string>{"BeforeInsert", "OnNewRecord", "AfterInsert", "BeforePost",
-                                                "OnInserting", "AfterPost", "BeforeEdit", "AfterEdit",
-                                                "BeforeCancel", "AfterCancel", "BeforeDelete", "AfterDelete"}));
+                                                "OnInserting", "AfterPost", "BeforeEdit", "AfterEdit", "BeforeCancel",
+                                                "AfterCancel", "BeforeDelete", "AfterDelete"}));
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], "INSERT INTO `iktato` (`iktato`, `targy`) VALUES (40, 'live')");
@@ -320,8 +321,16 @@ TEST_F(RowEditTest, LiveQueryWritesItsBaseTableAndEventsRunInOrder) {
 
 TEST_F(RowEditTest, AwkwardTextSurvivesWriteAndRead) {
     const std::vector<std::string> texts = {
-        "it's", "back\\slash", std::string("nul\0byte", 8), "cr\rlf\n", "\"double\"", "tab\there",
-        Cp1250("őŐűŰáéíóöüÁÉÍÓÖÜ"), Cp1250("nyolc betű után š, aztán még Ő"), "%_ like chars", "'; DROP TABLE iktato; --",
+        "it's",
+        "back\\slash",
+        std::string("nul\0byte", 8),
+        "cr\rlf\n",
+        "\"double\"",
+        "tab\there",
+        Cp1250("őŐűŰáéíóöüÁÉÍÓÖÜ"),
+        Cp1250("nyolc betű után š, aztán még Ő"),
+        "%_ like chars",
+        "'; DROP TABLE iktato; --",
     };
     for (const auto& text : texts) {
         tbl_.Insert();

@@ -30,13 +30,10 @@ TEST_F(DataSetTest, SortFieldNamesOrdersHeldRows) {
     };
     const std::vector<Case> cases = {
         // NULL first, then byte order: upper-case before lower-case, Á after z.
-        {"ugyfel_nev", {3, 1, 5, 4, 2}},
-        {"ugyfel_nev DESC", {2, 4, 1, 5, 3}},
+        {"ugyfel_nev", {3, 1, 5, 4, 2}}, {"ugyfel_nev DESC", {2, 4, 1, 5, 3}},
         {"n", {5, 2, 4, 1, 3}},  // integers as numbers, not text
-        {"n desc, id", {1, 3, 4, 2, 5}},
-        {"n DESC,\tid DESC", {3, 1, 4, 2, 5}},
-        {"v", {3, 4, 1, 5, 2}},
-        {"d ASC, id DESC", {3, 2, 4, 5, 1}},
+        {"n desc, id", {1, 3, 4, 2, 5}}, {"n DESC,\tid DESC", {3, 1, 4, 2, 5}},
+        {"v", {3, 4, 1, 5, 2}},          {"d ASC, id DESC", {3, 2, 4, 5, 1}},
         {"tx", {1, 2, 3, 4, 5}},  // TEXT compares equal: the server's order stays
         {"", {1, 2, 3, 4, 5}},
     };

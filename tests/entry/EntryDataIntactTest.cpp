@@ -33,9 +33,8 @@ protected:
                    "INSERT INTO iktato (iktato, iktatoszam, alszam, irany, datum, dat_kiadva, dat_fizhat, dat_telj, "
                    "ugyfel, ugyintezo, penznem, szamlaertek, statusz, szamlaszam) VALUES (" +
                        std::to_string(id) + ", " + std::to_string(id) + ", 1, " + std::to_string(irany) +
-                       ", '2026-01-15', '2026-01-10', '2026-02-15', '2026-01-12', 3, 2, 'HUF', " +
-                       amount + ", " + std::to_string(status) + ", 'SZ-" + std::to_string(id) +
-                       "')");
+                       ", '2026-01-15', '2026-01-10', '2026-02-15', '2026-01-12', 3, 2, 'HUF', " + amount + ", " +
+                       std::to_string(status) + ", 'SZ-" + std::to_string(id) + "')");
     }
     std::string Row(int id, const std::string& columns) {
         return Scalar("SELECT CONCAT_WS('|', " + columns + ") FROM iktato WHERE iktato = " + std::to_string(id));
@@ -230,9 +229,9 @@ TEST_F(EntryDataIntactTest, StatusGroupFollowsTheRightsOfTheStatusCommands) {
     const int paid = EditEntry(-1, 1);
     ASSERT_GT(paid, 0);
     EXPECT_EQ(Row(paid, "statusz, irany"), "3|2");
-    EXPECT_EQ(Scalar("SELECT CONCAT_WS('|', statusz, felhasznalo) FROM statusznaplo WHERE iktato = " +
-                     std::to_string(paid)),
-              "3|Teszt Elek");
+    EXPECT_EQ(
+        Scalar("SELECT CONCAT_WS('|', statusz, felhasznalo) FROM statusznaplo WHERE iktato = " + std::to_string(paid)),
+        "3|Teszt Elek");
 
     // An incoming invoice is paid only after approval: the payer alone
     // cannot tick it, and the reason is the tip.
@@ -317,7 +316,10 @@ TEST_F(EntryDataIntactTest, TextFieldsHoldNoMoreThanTheirColumns) {
             QLineEdit* edit;
             int column;
         } fields[] = {
-            {w.cb_Targy->lineEdit(), 255}, {w.ed_Szamlaszam, 50}, {w.ed_Megjegyzes, 100}, {w.cb_Penznem->lineEdit(), 3},
+            {w.cb_Targy->lineEdit(), 255},
+            {w.ed_Szamlaszam, 50},
+            {w.ed_Megjegyzes, 100},
+            {w.cb_Penznem->lineEdit(), 3},
         };
         for (const auto& f : fields) {
             Retype(f.edit, QString::fromUtf8(hostile::kDifferingLetters.data()).repeated(30).left(f.column + 5));

@@ -19,10 +19,10 @@
 #include "ScopedTestDatabase.h"
 #include "ScratchDir.h"
 #include "TestServer.h"
-#include "TmySQLQuery.h"
 #include "Tfrm_Szerkeszt.h"
-#include "Tfrm_Torzsadat.h"
 #include "Tfrm_TorzsUgyfel.h"
+#include "Tfrm_Torzsadat.h"
+#include "TmySQLQuery.h"
 #include "UiText.h"
 #include "WidgetInput.h"
 
@@ -51,8 +51,9 @@ protected:
     std::string Scalar(const std::string& utf8Sql) { return QueryValue(db_->Name(), utf8Sql); }
     int Count(const std::string& table) { return std::stoi(Scalar("SELECT COUNT(*) FROM " + table)); }
     int NextNumberOfThisYear() {
-        return std::stoi(Scalar("SELECT COALESCE(MAX(iktatoszam), 0) + 1 FROM iktato WHERE YEAR(datum) = "
-                                "YEAR(CURDATE())"));
+        return std::stoi(
+            Scalar("SELECT COALESCE(MAX(iktatoszam), 0) + 1 FROM iktato WHERE YEAR(datum) = "
+                   "YEAR(CURDATE())"));
     }
 
     static void QueueDirection(int index) {
@@ -91,4 +92,3 @@ protected:
     TBeall savedState_;
     std::unique_ptr<ScopedTestDatabase> db_;
 };
-

@@ -27,10 +27,12 @@ TEST_F(EntryEditorTest, CancelledQuestionsReturnMinusOneAndWriteNothing) {
     const Case cases[] = {
         {"direction question on Összes", 2, [] { DialogSeam::QueueCancel(); }, 1},
         {"partner picker", 0, [] { DialogSeam::QueueCancel(); }, 1},
-        {"clerk picker after a partner", 1, [] {
+        {"clerk picker after a partner", 1,
+         [] {
              QueueClient(7);
              DialogSeam::QueueCancel();
-         }, 2},
+         },
+         2},
     };
     const int entries = Count("iktato");
     const int logRows = Count("iktnaplo");
@@ -60,8 +62,8 @@ TEST_F(EntryEditorTest, NewEntryIsPrefilledAndSavedWithTheNextNumberAndOneLogRow
         EXPECT_EQ(w.ed_Ugyintezo->text(), U("Balogh Ildikó"));
         EXPECT_EQ(FromUi(w.ed_Ugyfel->text()), Utf8ToCp1250(Scalar("SELECT ugyfel_nev FROM ugyfel WHERE ugyfel = 7")));
         EXPECT_EQ(w.cb_Penznem->currentText(), "HUF");
-        EXPECT_EQ(w.dt_Datum->date(), QDate::fromString(QString::fromStdString(Scalar("SELECT CURDATE()")),
-                                                         Qt::ISODate));
+        EXPECT_EQ(w.dt_Datum->date(),
+                  QDate::fromString(QString::fromStdString(Scalar("SELECT CURDATE()")), Qt::ISODate));
         // The field walk reaches the picked name, never its "..." button.
         EXPECT_TRUE(w.ed_Ugyfel->focusPolicy() & Qt::TabFocus);
         EXPECT_FALSE(w.btnUgyfel->focusPolicy() & Qt::TabFocus);
@@ -75,12 +77,14 @@ TEST_F(EntryEditorTest, NewEntryIsPrefilledAndSavedWithTheNextNumberAndOneLogRow
     });
     const int id = EditEntry(-1, 2);
     EXPECT_EQ(std::to_string(id), nextId);
-    EXPECT_EQ(Scalar("SELECT CONCAT_WS('|', iktatoszam, alszam, irany, ugyfel, ugyintezo, szamlaszam, penznem, "
-                     "szamlaertek, csoport, tipus, statusz, felhasznalo, datum = CURDATE()) FROM iktato WHERE iktato = " +
-                     std::to_string(id)),
-              std::to_string(expected) + "|1|2|7|5|ABC-1/2026|EUR|1234.5|2|1|1|Teszt Elek|1");
+    EXPECT_EQ(
+        Scalar("SELECT CONCAT_WS('|', iktatoszam, alszam, irany, ugyfel, ugyintezo, szamlaszam, penznem, "
+               "szamlaertek, csoport, tipus, statusz, felhasznalo, datum = CURDATE()) FROM iktato WHERE iktato = " +
+               std::to_string(id)),
+        std::to_string(expected) + "|1|2|7|5|ABC-1/2026|EUR|1234.5|2|1|1|Teszt Elek|1");
     EXPECT_EQ(Scalar("SELECT targy FROM iktato WHERE iktato = " + std::to_string(id)),
-              "Ékezet 'idéző' \"x\" back\\\\slash") << "first letter upper case; the client escapes the backslash";
+              "Ékezet 'idéző' \"x\" back\\\\slash")
+        << "first letter upper case; the client escapes the backslash";
     EXPECT_EQ(Scalar("SELECT megjegyzes FROM iktato WHERE iktato = " + std::to_string(id)),
               "O'Brien \\\\n nem sortörés");
     EXPECT_EQ(Scalar("SELECT GROUP_CONCAT(felhasznalo) FROM iktnaplo WHERE iktato = " + std::to_string(id)),
@@ -97,9 +101,9 @@ TEST_F(EntryEditorTest, HandTypedNumberIsKept) {
     });
     const int id = EditEntry(-1, 0);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(Scalar("SELECT CONCAT(iktatoszam, '-', alszam, '-', irany) FROM iktato WHERE iktato = " +
-                     std::to_string(id)),
-              "4242-3-1");
+    EXPECT_EQ(
+        Scalar("SELECT CONCAT(iktatoszam, '-', alszam, '-', irany) FROM iktato WHERE iktato = " + std::to_string(id)),
+        "4242-3-1");
 }
 
 TEST_F(EntryEditorTest, PickerButtonsSetKeyAndNameAndMoveTheFocusOn) {
@@ -124,8 +128,7 @@ TEST_F(EntryEditorTest, PickerButtonsSetKeyAndNameAndMoveTheFocusOn) {
     });
     RunSqlText(db_->Name(), "UPDATE iktato SET ugyintezo = 2, tipus = 1 WHERE iktato = 4");
     const int id = EditEntry(4, -1);
-    EXPECT_EQ(Scalar("SELECT CONCAT(ugyintezo, '/', tipus) FROM iktato WHERE iktato = 4"),
-              "6/1");
+    EXPECT_EQ(Scalar("SELECT CONCAT(ugyintezo, '/', tipus) FROM iktato WHERE iktato = 4"), "6/1");
     EXPECT_EQ(id, 4);
 }
 
@@ -203,7 +206,8 @@ TEST_F(EntryEditorTest, DuplicateInvoiceNumberIsAskedOnlyForNewEntriesViaOk) {
 
 TEST_F(EntryEditorTest, EditKeepsTheNumberFillsPerformanceDateAndCancelTouchesNothing) {
     RunSqlText(db_->Name(), "UPDATE iktato SET dat_telj = NULL, megjegyzes = 'régi' WHERE iktato = 5");
-    const std::string before = Scalar("SELECT CONCAT_WS('|', iktatoszam, alszam, datum, targy) FROM iktato WHERE iktato = 5");
+    const std::string before =
+        Scalar("SELECT CONCAT_WS('|', iktatoszam, alszam, datum, targy) FROM iktato WHERE iktato = 5");
     const int logRows = Count("iktnaplo");
 
     QueueEditor([](Tfrm_Szerkeszt& w) {
@@ -227,8 +231,8 @@ TEST_F(EntryEditorTest, EditKeepsTheNumberFillsPerformanceDateAndCancelTouchesNo
 
 TEST_F(EntryEditorTest, RefusedSaveKeepsTheWindowAndTypedValues) {
     db_->Db().ExecuteSql(
-               "CREATE TRIGGER refuse_entry BEFORE INSERT ON iktato FOR EACH ROW "
-               "IF NEW.megjegyzes = 'tilos' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF");
+        "CREATE TRIGGER refuse_entry BEFORE INSERT ON iktato FOR EACH ROW "
+        "IF NEW.megjegyzes = 'tilos' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF");
     const int entries = Count("iktato");
     const int logRows = Count("iktnaplo");
     QueueClient(3);
@@ -290,8 +294,8 @@ TEST_F(EntryEditorTest, NewEntriesLoopsUntilCancelled) {
     EXPECT_EQ(ids[1], ids[0] + 1);
     EXPECT_EQ(ids[2], -1);
     EXPECT_EQ(Scalar("SELECT iktatoszam FROM iktato WHERE iktato = " + std::to_string(ids[1])),
-              std::to_string(std::stoi(Scalar("SELECT iktatoszam FROM iktato WHERE iktato = " +
-                                              std::to_string(ids[0]))) + 1));
+              std::to_string(
+                  std::stoi(Scalar("SELECT iktatoszam FROM iktato WHERE iktato = " + std::to_string(ids[0]))) + 1));
 }
 
 }  // namespace

@@ -12,16 +12,18 @@
 #include "CodePage.h"
 #include "EntryStore.h"
 #include "RegisterNumbering.h"
-#include "TDateTime.h"
 #include "ScopedTestDatabase.h"
+#include "TDateTime.h"
 #include "TestServer.h"
 
 namespace {
 
 class RegisterNumberingTest : public ::testing::Test {
 protected:
-    void SetUp() override { db_ = std::make_unique<ScopedTestDatabase>(
-            "f2num", TestDatabaseOptions{.schema = true, .connection = TestConnection::Shared}); }
+    void SetUp() override {
+        db_ = std::make_unique<ScopedTestDatabase>(
+            "f2num", TestDatabaseOptions{.schema = true, .connection = TestConnection::Shared});
+    }
 
     std::vector<std::string> Lines(const std::string& sql) {
         std::istringstream in(QuerySqlText(db_->Name(), sql));
@@ -74,9 +76,10 @@ TEST_F(RegisterNumberingTest, YearBoundaryDaysCountForTheirOwnYear) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entries);
-        RunSqlText(db_->Name(), "DELETE FROM iktato; DELETE FROM iktnaplo;"
-                                "INSERT INTO iktato (iktato, iktatoszam, alszam, datum) VALUES " +
-                                    std::string(c.entries) + ";");
+        RunSqlText(db_->Name(),
+                   "DELETE FROM iktato; DELETE FROM iktnaplo;"
+                   "INSERT INTO iktato (iktato, iktatoszam, alszam, datum) VALUES " +
+                       std::string(c.entries) + ";");
         EXPECT_EQ(ProposedRegisterNumber(db_->Db(), c.year), c.next);
         // Proposed as 1 when the editor opened: the save takes the number afresh.
         EntryRecord r = NewEntry(c.year, 1);
@@ -137,8 +140,7 @@ TEST_F(RegisterNumberingTest, FirstSaveTakesNumberAndIdAgainAndLogsOnce) {
     EXPECT_EQ(r.Iktatoszam, 3);
     EXPECT_EQ(Scalar("SELECT CONCAT(iktatoszam, '/', alszam, '/', datum) FROM iktato WHERE iktato = 12"),
               "3/1/2026-05-06");
-    EXPECT_EQ(Lines("SELECT CONCAT(iktato, ':', felhasznalo) FROM iktnaplo"),
-              std::vector<std::string>{"12:Kiss Anna"});
+    EXPECT_EQ(Lines("SELECT CONCAT(iktato, ':', felhasznalo) FROM iktnaplo"), std::vector<std::string>{"12:Kiss Anna"});
 }
 
 TEST_F(RegisterNumberingTest, HandTypedNumberIsKeptAndNoLogWithoutOk) {

@@ -37,8 +37,8 @@ TEST(ScannerOptions, NumberTextIsTheSameUnderTheHungarianLocale) {
     const struct {
         double value;
         const char* text;
-    } written[] = {{215.9, "215.9"}, {41.83, "41.83"}, {-42.17, "-42.17"}, {80, "80"}, {1200, "1200"},
-                   {200000, "200000"}, {1234567, "1234567"}, {0.5, "0.5"}};
+    } written[] = {{215.9, "215.9"}, {41.83, "41.83"},   {-42.17, "-42.17"},   {80, "80"},
+                   {1200, "1200"},   {200000, "200000"}, {1234567, "1234567"}, {0.5, "0.5"}};
     for (const auto& c : written) {
         EXPECT_EQ(SaneNumberText(c.value), c.text);
         EXPECT_EQ(SaneNumberFromText(c.text), c.value) << c.text;

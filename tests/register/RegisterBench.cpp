@@ -32,8 +32,8 @@ public:
     explicit RawClient(const std::string& database) {
         const TestServerInfo& s = TestServer();
         handle_ = mysql_init(nullptr);
-        if (!mysql_real_connect(handle_, s.host.c_str(), s.user.c_str(), s.password.c_str(), database.c_str(),
-                                s.port, nullptr, 0))
+        if (!mysql_real_connect(handle_, s.host.c_str(), s.user.c_str(), s.password.c_str(), database.c_str(), s.port,
+                                nullptr, 0))
             throw std::runtime_error(mysql_error(handle_));
         Run("SET NAMES 'latin2' COLLATE 'latin2_hungarian_ci'");
     }
@@ -98,8 +98,8 @@ void Measure(const char* name, RegisterView& view, RawClient& raw, Step step) {
     view.Tbl().Close();
     view.Tbl().Open();
     const double dataSetMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    std::printf("%-34s rows %6llu  view %7.1f ms  dataset %7.1f ms  bare client %7.1f ms  server %7.1f ms\n",
-                name, rows, viewMs, dataSetMs, clientMs, analyzeMs);
+    std::printf("%-34s rows %6llu  view %7.1f ms  dataset %7.1f ms  bare client %7.1f ms  server %7.1f ms\n", name,
+                rows, viewMs, dataSetMs, clientMs, analyzeMs);
 }
 
 }  // namespace
@@ -143,9 +143,8 @@ int main(int argc, char** argv) {
     });
     view.SearchBox()->clear();
     Settle();
-    Measure("order by partner (title click)", view, raw, [&] {
-        view.DBGrid1()->horizontalHeader()->sectionClicked(5);
-    });
+    Measure("order by partner (title click)", view, raw,
+            [&] { view.DBGrid1()->horizontalHeader()->sectionClicked(5); });
 
     QElapsedTimer timer;
     timer.start();

@@ -9,8 +9,8 @@ TEST(RegisterLayoutTest, ColumnsInOrderWithTheWorkflowColumn) {
     const auto on = RegisterColumns(true);
     const auto off = RegisterColumns(false);
     ASSERT_EQ(on.size(), 14u);
-    const char* fields[] = {"irany",      "iktatoaz", "targy",   "datum",       "ugyintezo_nev",
-                            "ugyfel_nev", "szamlaszam", "dat_telj", "dat_fizhat", "penznem",
+    const char* fields[] = {"irany",       "iktatoaz",    "targy",       "datum",      "ugyintezo_nev",
+                            "ugyfel_nev",  "szamlaszam",  "dat_telj",    "dat_fizhat", "penznem",
                             "szamlaertek", "csoport_nev", "statusz_nev", "fiztip_nev"};
     for (size_t i = 0; i < 14; ++i) EXPECT_EQ(on[i].FieldName, fields[i]);
     EXPECT_EQ(on[0].Title, "?");

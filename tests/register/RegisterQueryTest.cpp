@@ -54,8 +54,7 @@ TEST(RegisterQueryTest, SearchAddsToTheBaseAndARebuildDropsIt) {
     const std::string& where = query.Lines()[1];
     EXPECT_EQ(where.rfind("WHERE (torolve='N') AND (irany = 1) AND ((megjegyzes LIKE '%2024.03%') OR ", 0), 0u)
         << where;
-    EXPECT_NE(where.find("(CONVERT(DATE_FORMAT(datum,'%Y.%m.%d') USING latin2) LIKE '%2024.03%')"),
-              std::string::npos);
+    EXPECT_NE(where.find("(CONVERT(DATE_FORMAT(datum,'%Y.%m.%d') USING latin2) LIKE '%2024.03%')"), std::string::npos);
     EXPECT_NE(where.find("(CONVERT(DATE_FORMAT(dat_fizhat,'%Y.%m.%d') USING latin2) LIKE '%2024.03%')"),
               std::string::npos);
     EXPECT_EQ(where.substr(where.size() - 31), "(statusz_nev LIKE '%2024.03%'))") << where;
@@ -79,7 +78,7 @@ TEST(RegisterQueryTest, SearchTextsAreQuotedSafely) {
     };
     const Case cases[] = {
         {"O'Brien", "'%O''Brien%'"},
-        {"50%", "'%50%%'"},       // % and _ stay wildcards
+        {"50%", "'%50%%'"},  // % and _ stay wildcards
         {"a_b", "'%a_b%'"},
         {"C:\\x", "'%C:\\\\\\\\x%'"},  // the LIKE escape doubles a doubled backslash
         {"árvíztűrő", "'%árvíztűrő%'"},
@@ -105,8 +104,7 @@ TEST(RegisterQueryTest, OrderLineFollowsTheClickedColumn) {
     // The order survives a rebuild and the search survives a new order.
     EXPECT_NE(query.Lines()[1].find("LIKE '%abc%'"), std::string::npos);
     query.SetBase("(torolve='N') AND (irany = 1)");
-    EXPECT_EQ(query.Text(),
-              "SELECT * FROM vw_iktato\r\nWHERE (torolve='N') AND (irany = 1)\r\nORDER BY dat_fizhat;");
+    EXPECT_EQ(query.Text(), "SELECT * FROM vw_iktato\r\nWHERE (torolve='N') AND (irany = 1)\r\nORDER BY dat_fizhat;");
 }
 
 }  // namespace

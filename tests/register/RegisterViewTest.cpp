@@ -54,8 +54,8 @@ protected:
         view_->RebuildRegisterQuery(0);
         view_->FillYearTabs({"2026", "2025", "2024"});
         view_->show();
-        tester_ = std::make_unique<QAbstractItemModelTester>(
-            view_->DBGrid1()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester_ = std::make_unique<QAbstractItemModelTester>(view_->DBGrid1()->model(),
+                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
         totalsTester_ = std::make_unique<QAbstractItemModelTester>(
             view_->DBGrid2()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
@@ -202,9 +202,9 @@ TEST_F(RegisterViewTest, SearchNarrowsAndADirectionChangeDropsIt) {
     QSignalSpy reopened(Model(), &DataSetModel::dataSetChanged);
     Type(view_->SearchBox(), U("víZ"));
     EXPECT_EQ(reopened.count(), 2);
-    EXPECT_EQ(Rows(), db_->CountWhere(
-                          "torolve='N' AND CONCAT_WS('|',megjegyzes,targy,iktatoaz,ugyintezo_nev,ugyfel_nev,"
-                          "szamlaszam,penznem,csoport_nev,statusz_nev) LIKE '%víz%'"));
+    EXPECT_EQ(Rows(),
+              db_->CountWhere("torolve='N' AND CONCAT_WS('|',megjegyzes,targy,iktatoaz,ugyintezo_nev,ugyfel_nev,"
+                              "szamlaszam,penznem,csoport_nev,statusz_nev) LIKE '%víz%'"));
     EXPECT_GT(Rows(), 0);
 
     // Quote, wildcard and backslash texts run without a server error.
@@ -310,8 +310,7 @@ TEST_F(RegisterViewTest, CurrentEntryDrivesStatusChecksWarningAndPosition) {
     EXPECT_TRUE(view_->aStatusz3->isChecked());
     EXPECT_FALSE(view_->aStatusz2->isVisible());  // outgoing: no approval step
     EXPECT_FALSE(view_->aStatusz2->isEnabled());
-    EXPECT_EQ(positions.last().at(0).toString(),
-              QString("%1: %2").arg(total).arg(view_->Tbl().RowNumber()));
+    EXPECT_EQ(positions.last().at(0).toString(), QString("%1: %2").arg(total).arg(view_->Tbl().RowNumber()));
 
     moveTo("dat_figy IS NOT NULL");
     EXPECT_TRUE(view_->WarningIconVisible());
@@ -438,7 +437,8 @@ TEST_F(RegisterViewTest, NumbersDatesAndStatusesAreNeverCut) {
         for (int c = 1; c < static_cast<int>(columns.size()); ++c) {
             const int width = grid->columnWidth(c);
             EXPECT_GE(width, grid->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                 ToUi(columns[static_cast<size_t>(c)].Title)) + 2 * headerMargin)
+                                 ToUi(columns[static_cast<size_t>(c)].Title)) +
+                                 2 * headerMargin)
                 << "title of " << columns[static_cast<size_t>(c)].FieldName << " at " << screen;
             if (columns[static_cast<size_t>(c)].Share > 0) continue;
             for (int row = 0; row < Rows(); ++row) {

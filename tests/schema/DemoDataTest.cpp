@@ -79,9 +79,9 @@ TEST_F(DemoDataTest, EntriesCoverEveryStatusOverdueWarningsAndDeletions) {
     EXPECT_EQ(c.Scalar("SELECT COUNT(DISTINCT YEAR(datum), irany, statusz) FROM iktato"
                        " WHERE torolve = 'N'"),
               "15");
-    const int overdue = std::stoi(c.Scalar(
-        "SELECT COUNT(*) FROM iktato WHERE torolve = 'N' AND statusz < 3"
-        " AND dat_fizhat < '2026-12-12'"));
+    const int overdue =
+        std::stoi(c.Scalar("SELECT COUNT(*) FROM iktato WHERE torolve = 'N' AND statusz < 3"
+                           " AND dat_fizhat < '2026-12-12'"));
     EXPECT_GE(overdue, 10);
     EXPECT_GE(std::stoi(c.Scalar("SELECT COUNT(*) FROM iktato WHERE dat_figy IS NOT NULL"
                                  " AND figy_szoveg <> '' AND torolve = 'N'")),

@@ -1,7 +1,6 @@
 // The large-register generator, run with a small count: it builds a
 // register shaped like real data, the same for the same seed.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,9 +13,8 @@
 namespace {
 
 std::string Load(const std::string& db, int count, int seed) {
-    const std::string cmd = SourcePath("scripts/load-large-data.sh") + " '" +
-                            TestServer().clientCnf + "' " + db + " " + std::to_string(count) +
-                            " " + std::to_string(seed) + " 2>&1";
+    const std::string cmd = SourcePath("scripts/load-large-data.sh") + " '" + TestServer().clientCnf + "' " + db + " " +
+                            std::to_string(count) + " " + std::to_string(seed) + " 2>&1";
     const int rc = std::system(cmd.c_str());
     if (rc != 0) throw std::runtime_error("load-large-data.sh failed: " + cmd);
     return db;

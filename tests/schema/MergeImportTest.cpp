@@ -22,14 +22,14 @@ protected:
     }
 
     // id, number, direction, partner, currency, amount, status, deleted, remark
-    void Entry(int id, int number, int irany, int ugyfel, const char* penznem, double amount,
-               int statusz, const char* torolve = "N", const char* megjegyzes = "NULL") {
-        c_->Exec("INSERT INTO iktato (iktato, iktatoszam, alszam, irany, datum, ugyfel, penznem,"
-                 " szamlaertek, statusz, torolve, megjegyzes) VALUES (" +
-                 std::to_string(id) + ", " + std::to_string(number) + ", 1, " +
-                 std::to_string(irany) + ", '2024-04-10', " + std::to_string(ugyfel) + ", '" +
-                 penznem + "', " + Num(amount) + ", " + std::to_string(statusz) +
-                 ", '" + torolve + "', " + megjegyzes + ")");
+    void Entry(int id, int number, int irany, int ugyfel, const char* penznem, double amount, int statusz,
+               const char* torolve = "N", const char* megjegyzes = "NULL") {
+        c_->Exec(
+            "INSERT INTO iktato (iktato, iktatoszam, alszam, irany, datum, ugyfel, penznem,"
+            " szamlaertek, statusz, torolve, megjegyzes) VALUES (" +
+            std::to_string(id) + ", " + std::to_string(number) + ", 1, " + std::to_string(irany) + ", '2024-04-10', " +
+            std::to_string(ugyfel) + ", '" + penznem + "', " + Num(amount) + ", " + std::to_string(statusz) + ", '" +
+            torolve + "', " + megjegyzes + ")");
     }
 
     // The C form of a number whatever the process locale (std::to_string
@@ -77,11 +77,11 @@ TEST_F(MergeImportTest, MergeKeepsTheRemarkWithinItsColumn) {
 
 TEST_F(MergeImportTest, MergeRefusesWhatCannotBeJoined) {
     Entry(1, 1, 1, 7, "HUF", 100, 1);
-    Entry(2, 2, 1, 8, "HUF", 200, 1);   // other partner
-    Entry(3, 3, 1, 7, "HUF", 300, 2);   // approved for payment
+    Entry(2, 2, 1, 8, "HUF", 200, 1);       // other partner
+    Entry(3, 3, 1, 7, "HUF", 300, 2);       // approved for payment
     Entry(4, 4, 1, 7, "HUF", 400, 0, "I");  // deleted
-    Entry(5, 5, 2, 7, "HUF", 500, 1);   // outgoing
-    Entry(6, 6, 1, 7, "EUR", 600, 1);   // other currency
+    Entry(5, 5, 2, 7, "HUF", 500, 1);       // outgoing
+    Entry(6, 6, 1, 7, "EUR", 600, 1);       // other currency
     const std::string before = Register();
     struct Case {
         const char* call;
@@ -110,12 +110,13 @@ TEST_F(MergeImportTest, ImportNumbersPerYearUnderTheCounterRowsAndEmptiesTheStag
     c_->Exec("INSERT INTO ugyfel (ugyfel, ugyfel_nev) VALUES (1, 'Villanyerő Zrt.')");
     Entry(10, 41, 1, 1, "HUF", 1, 3);
     Entry(11, 42, 2, 1, "HUF", 1, 0, "I");  // deleted entries still hold their number
-    c_->Exec("INSERT INTO attoltes (irany, datum, ugyfel, ugyfel_nev, szamlaszam, szamlaertek,"
-             " penznem, felhasznalo) VALUES"
-             " (1, '2024-06-01', NULL, 'Villanyerő Zrt.', 'VE-1', 100, 'HUF', 'Tóth Bence'),"
-             " (2, '2023-12-30', NULL, 'Újpartner Bt.', 'UP-1', 200, 'HUF', NULL),"
-             " (1, '2024-05-01', NULL, 'Újpartner Bt.', 'UP-2', 300, 'EUR', NULL),"
-             " (1, '2024-05-01', 1, NULL, 'VE-2', 400, 'HUF', NULL)");
+    c_->Exec(
+        "INSERT INTO attoltes (irany, datum, ugyfel, ugyfel_nev, szamlaszam, szamlaertek,"
+        " penznem, felhasznalo) VALUES"
+        " (1, '2024-06-01', NULL, 'Villanyerő Zrt.', 'VE-1', 100, 'HUF', 'Tóth Bence'),"
+        " (2, '2023-12-30', NULL, 'Újpartner Bt.', 'UP-1', 200, 'HUF', NULL),"
+        " (1, '2024-05-01', NULL, 'Újpartner Bt.', 'UP-2', 300, 'EUR', NULL),"
+        " (1, '2024-05-01', 1, NULL, 'VE-2', 400, 'HUF', NULL)");
     c_->Exec("CALL sp_attoltes()");
 
     // Ids continue from the highest, in date order; numbers continue within
@@ -151,12 +152,12 @@ TEST_F(MergeImportTest, ImportRefusesAnEmptyOrFaultyStagingTableAndChangesNothin
     };
     for (const char* row : faulty) {
         c_->Exec("DELETE FROM attoltes");
-        c_->Exec("INSERT INTO attoltes (irany, datum, ugyfel, ugyfel_nev) VALUES"
-                 " (1, '2024-01-01', 1, NULL), " + std::string(row));
+        c_->Exec(
+            "INSERT INTO attoltes (irany, datum, ugyfel, ugyfel_nev) VALUES"
+            " (1, '2024-01-01', 1, NULL), " +
+            std::string(row));
         const SqlError e = c_->ExpectError("CALL sp_attoltes()");
-        EXPECT_STREQ(e.what(),
-                     "Hibás áttöltendő tétel: a dátum, az irány (1 vagy 2) és az ügyfél kötelező.")
-            << row;
+        EXPECT_STREQ(e.what(), "Hibás áttöltendő tétel: a dátum, az irány (1 vagy 2) és az ügyfél kötelező.") << row;
         EXPECT_EQ(c_->Scalar("SELECT COUNT(*) FROM iktato"), "0") << row;
         EXPECT_EQ(c_->Scalar("SELECT COUNT(*) FROM attoltes"), "2") << row;
     }

@@ -42,21 +42,21 @@ TEST_F(SchemaBehaviourTest, RegisterIdentifierPadsToFiveDigitsButNeverCuts) {
         const char* expected;
     };
     const Case cases[] = {
-        {"2024-03-05", 42, 1, "2024/00042-1"},    {"2024-12-31", 1, 1, "2024/00001-1"},
-        {"2025-01-01", 99999, 2, "2025/99999-2"}, {"2024-03-05", 100000, 1, "2024/100000-1"},
+        {"2024-03-05", 42, 1, "2024/00042-1"},          {"2024-12-31", 1, 1, "2024/00001-1"},
+        {"2025-01-01", 99999, 2, "2025/99999-2"},       {"2024-03-05", 100000, 1, "2024/100000-1"},
         {"2026-07-01", 1234567, 12, "2026/1234567-12"},
     };
     for (const Case& k : cases) {
         c_->Exec("DELETE FROM iktato");
-        c_->Exec("INSERT INTO iktato (iktatoszam, alszam, irany, datum, statusz) VALUES (" +
-                 std::to_string(k.number) + ", " + std::to_string(k.sub) + ", 1, '" + k.datum +
-                 "', 1)");
+        c_->Exec("INSERT INTO iktato (iktatoszam, alszam, irany, datum, statusz) VALUES (" + std::to_string(k.number) +
+                 ", " + std::to_string(k.sub) + ", 1, '" + k.datum + "', 1)");
         EXPECT_EQ(c_->Scalar("SELECT iktatoaz FROM vw_iktato"), k.expected);
     }
     // Sorting by the identifier orders by year, then number.
     c_->Exec("DELETE FROM iktato");
-    c_->Exec("INSERT INTO iktato (iktatoszam, alszam, datum) VALUES"
-             " (10, 1, '2025-02-01'), (9, 1, '2025-01-15'), (120, 1, '2024-12-30')");
+    c_->Exec(
+        "INSERT INTO iktato (iktatoszam, alszam, datum) VALUES"
+        " (10, 1, '2025-02-01'), (9, 1, '2025-01-15'), (120, 1, '2024-12-30')");
     EXPECT_EQ(c_->Scalar("SELECT GROUP_CONCAT(iktatoaz ORDER BY iktatoaz) FROM vw_iktato"),
               "2024/00120-1,2025/00009-1,2025/00010-1");
 }
@@ -67,35 +67,39 @@ TEST_F(SchemaBehaviourTest, RegisterViewNamesReferencedRowsAndKeepsOrphans) {
     c_->Exec("INSERT INTO ugyfel (ugyfel, ugyfel_nev) VALUES (1, 'Tűzkő Kft.')");
     c_->Exec("INSERT INTO csoport (csoport, csoport_nev) VALUES (1, 'Üzemeltetés')");
     c_->Exec("INSERT INTO fiztip (fiztip, fiztip_nev, torolve) VALUES (1, 'Átutalás', 'N')");
-    c_->Exec("INSERT INTO iktato (iktato, iktatoszam, alszam, irany, tipus, datum, ugyintezo, ugyfel,"
-             " csoport, statusz, fiztip) VALUES"
-             " (1, 1, 1, 1, 1, '2024-01-02', 1, 1, 1, 2, 1),"
-             " (2, 2, 1, 2, 9, '2024-01-03', 9, 9, 9, 3, 9)");
+    c_->Exec(
+        "INSERT INTO iktato (iktato, iktatoszam, alszam, irany, tipus, datum, ugyintezo, ugyfel,"
+        " csoport, statusz, fiztip) VALUES"
+        " (1, 1, 1, 1, 1, '2024-01-02', 1, 1, 1, 2, 1),"
+        " (2, 2, 1, 2, 9, '2024-01-03', 9, 9, 9, 3, 9)");
     const auto rows = c_->Query(
         "SELECT irany_nev, tipus_nev, ugyintezo_nev, ugyfel_nev, csoport_nev, statusz_nev,"
         " fiztip_nev FROM vw_iktato ORDER BY iktato");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0], (SqlRow{"Bejövő", "Számla", "Kiss Péter", "Tűzkő Kft.", "Üzemeltetés",
-                               "Fizethető", "Átutalás"}));
+    EXPECT_EQ(rows[0],
+              (SqlRow{"Bejövő", "Számla", "Kiss Péter", "Tűzkő Kft.", "Üzemeltetés", "Fizethető", "Átutalás"}));
     // Entry 2 refers to rows that do not exist: it is still listed, unnamed.
-    EXPECT_EQ(rows[1], (SqlRow{"Kimenő", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                               "Fizetve", std::nullopt}));
+    EXPECT_EQ(rows[1],
+              (SqlRow{"Kimenő", std::nullopt, std::nullopt, std::nullopt, std::nullopt, "Fizetve", std::nullopt}));
 }
 
 TEST_F(SchemaBehaviourTest, SmallViewsComposeAddressesAndHideRetiredPaymentMethods) {
-    c_->Exec("INSERT INTO ugyfel (ugyfel, ugyfel_nev, irsz, varos, cim) VALUES"
-             " (1, 'Teljes', '8200', 'Veszprém', 'Óváros tér 9.'),"
-             " (2, 'Cím nélkül', '8420', 'Zirc', NULL), (3, 'Üres', NULL, '', NULL)");
+    c_->Exec(
+        "INSERT INTO ugyfel (ugyfel, ugyfel_nev, irsz, varos, cim) VALUES"
+        " (1, 'Teljes', '8200', 'Veszprém', 'Óváros tér 9.'),"
+        " (2, 'Cím nélkül', '8420', 'Zirc', NULL), (3, 'Üres', NULL, '', NULL)");
     EXPECT_EQ(c_->Scalar("SELECT GROUP_CONCAT(cimstr ORDER BY ugyfel SEPARATOR '|')"
                          " FROM vw_ugyfel"),
               "8200 Veszprém, Óváros tér 9.|8420 Zirc|");
 
-    c_->Exec("INSERT INTO fiztip (fiztip, fiztip_nev, torolve) VALUES"
-             " (1, 'Átutalás', 'N'), (2, 'Inkasszó', 'I'), (3, 'Készpénz', NULL)");
+    c_->Exec(
+        "INSERT INTO fiztip (fiztip, fiztip_nev, torolve) VALUES"
+        " (1, 'Átutalás', 'N'), (2, 'Inkasszó', 'I'), (3, 'Készpénz', NULL)");
     EXPECT_EQ(c_->Scalar("SELECT GROUP_CONCAT(fiztip ORDER BY fiztip) FROM vw_fiztip"), "1,3");
 
-    c_->Exec("INSERT INTO tulajdonos (tulajdonos, irsz, varos, telefon) VALUES"
-             " ('Bakonyér Vízmű Kft.', '8200', 'Veszprém', '+36 88 555 410')");
+    c_->Exec(
+        "INSERT INTO tulajdonos (tulajdonos, irsz, varos, telefon) VALUES"
+        " ('Bakonyér Vízmű Kft.', '8200', 'Veszprém', '+36 88 555 410')");
     EXPECT_EQ(c_->Query("SELECT * FROM vw_tulajdonos").at(0),
               (SqlRow{"Bakonyér Vízmű Kft.", "8200 Veszprém", "+36 88 555 410"}));
 }
@@ -103,15 +107,28 @@ TEST_F(SchemaBehaviourTest, SmallViewsComposeAddressesAndHideRetiredPaymentMetho
 TEST_F(SchemaBehaviourTest, TotalsPanelSumsThisYearsLiveEntriesPerDirectionStatusAndCurrency) {
     const std::string year = c_->Scalar("SELECT YEAR(CURDATE())");
     const std::string thisYear = "CONCAT(YEAR(CURDATE()), '-01-15')";
-    c_->Exec("INSERT INTO iktato (iktatoszam, irany, datum, penznem, szamlaertek, statusz, torolve)"
-             " VALUES"
-             " (1, 2, " + thisYear + ", 'HUF', 500, 3, 'N'),"
-             " (2, 1, " + thisYear + ", 'HUF', 100, 1, 'N'),"
-             " (3, 1, " + thisYear + ", 'HUF', 250.5, 1, 'N'),"
-             " (4, 1, " + thisYear + ", 'EUR', 40, 1, 'N'),"
-             " (5, 1, " + thisYear + ", 'HUF', 70, 2, 'N'),"
-             " (6, 1, " + thisYear + ", 'HUF', 9999, 0, 'I'),"
-             " (7, 1, CURDATE() - INTERVAL 1 YEAR, 'HUF', 8888, 1, 'N')");
+    c_->Exec(
+        "INSERT INTO iktato (iktatoszam, irany, datum, penznem, szamlaertek, statusz, torolve)"
+        " VALUES"
+        " (1, 2, " +
+        thisYear +
+        ", 'HUF', 500, 3, 'N'),"
+        " (2, 1, " +
+        thisYear +
+        ", 'HUF', 100, 1, 'N'),"
+        " (3, 1, " +
+        thisYear +
+        ", 'HUF', 250.5, 1, 'N'),"
+        " (4, 1, " +
+        thisYear +
+        ", 'EUR', 40, 1, 'N'),"
+        " (5, 1, " +
+        thisYear +
+        ", 'HUF', 70, 2, 'N'),"
+        " (6, 1, " +
+        thisYear +
+        ", 'HUF', 9999, 0, 'I'),"
+        " (7, 1, CURDATE() - INTERVAL 1 YEAR, 'HUF', 8888, 1, 'N')");
     const auto rows = c_->Query("SELECT * FROM vw_ossz");
     const std::vector<SqlRow> expected = {
         {"1", "Bejövő " + year + " HUF", "Beérkezett", "350.5", "1"},
@@ -123,12 +140,14 @@ TEST_F(SchemaBehaviourTest, TotalsPanelSumsThisYearsLiveEntriesPerDirectionStatu
 }
 
 TEST_F(SchemaBehaviourTest, StatusStepChangesTheEntryAndIsLoggedWithItsIdentifier) {
-    c_->Exec("INSERT INTO iktato (iktato, iktatoszam, alszam, irany, datum, statusz) VALUES"
-             " (5, 42, 1, 1, '2024-03-05', 1), (6, 43, 1, 1, '2024-03-05', 0)");
+    c_->Exec(
+        "INSERT INTO iktato (iktato, iktatoszam, alszam, irany, datum, statusz) VALUES"
+        " (5, 42, 1, 1, '2024-03-05', 1), (6, 43, 1, 1, '2024-03-05', 0)");
     c_->Exec("UPDATE iktato SET torolve = 'I' WHERE iktato = 6");
     const std::string comment = "Kifizetés őszi ütemezéssel, az \"űrlap\" szerint: O'Brien";
-    c_->Exec("CALL sp_setstatusz(5, 'Szabó Gergely', 2,"
-             " 'Kifizetés őszi ütemezéssel, az \"űrlap\" szerint: O''Brien')");
+    c_->Exec(
+        "CALL sp_setstatusz(5, 'Szabó Gergely', 2,"
+        " 'Kifizetés őszi ütemezéssel, az \"űrlap\" szerint: O''Brien')");
     c_->Exec("CALL sp_setstatusz(5, 'Fehér Zsófia', 3, '')");
     EXPECT_EQ(c_->Scalar("SELECT statusz FROM iktato WHERE iktato = 5"), "3");
     const auto log = c_->Query(

@@ -26,22 +26,17 @@ std::string Convert(const std::string& text, const char* to, const char* from) {
 
 }  // namespace
 
-std::string SchemaConnection::Utf8ToLatin2(const std::string& text) {
-    return Convert(text, "ISO-8859-2", "UTF-8");
-}
+std::string SchemaConnection::Utf8ToLatin2(const std::string& text) { return Convert(text, "ISO-8859-2", "UTF-8"); }
 
-std::string SchemaConnection::Latin2ToUtf8(const std::string& text) {
-    return Convert(text, "UTF-8", "ISO-8859-2");
-}
+std::string SchemaConnection::Latin2ToUtf8(const std::string& text) { return Convert(text, "UTF-8", "ISO-8859-2"); }
 
 SchemaConnection::SchemaConnection(const std::string& database) {
     const TestServerInfo& server = TestServer();
     handle_ = mysql_init(nullptr);
     if (!handle_) throw std::runtime_error("mysql_init failed");
     mysql_options(handle_, MYSQL_SET_CHARSET_NAME, "latin2");
-    if (!mysql_real_connect(handle_, server.host.c_str(), server.user.c_str(),
-                            server.password.c_str(), database.c_str(), server.port, nullptr,
-                            CLIENT_MULTI_STATEMENTS | CLIENT_MULTI_RESULTS)) {
+    if (!mysql_real_connect(handle_, server.host.c_str(), server.user.c_str(), server.password.c_str(),
+                            database.c_str(), server.port, nullptr, CLIENT_MULTI_STATEMENTS | CLIENT_MULTI_RESULTS)) {
         const std::string message = mysql_error(handle_);
         mysql_close(handle_);
         throw std::runtime_error("cannot connect to the test server: " + message);

@@ -13,8 +13,7 @@
 // A server error: its number and its message (converted to UTF-8).
 class SqlError : public std::runtime_error {
 public:
-    SqlError(unsigned code, const std::string& message)
-        : std::runtime_error(message), code_(code) {}
+    SqlError(unsigned code, const std::string& message) : std::runtime_error(message), code_(code) {}
     unsigned Code() const { return code_; }
 
 private:

@@ -21,7 +21,8 @@ protected:
             "SELECT GROUP_CONCAT(CONCAT(column_name, ':', data_type,"
             " IF(character_maximum_length IS NULL, '', CONCAT('(', character_maximum_length, ')')))"
             " ORDER BY ordinal_position SEPARATOR ',') FROM information_schema.COLUMNS"
-            " WHERE table_schema = DATABASE() AND table_name = '" + object + "'");
+            " WHERE table_schema = DATABASE() AND table_name = '" +
+            object + "'");
     }
 
     static std::string db_;
@@ -41,10 +42,9 @@ TEST_F(SchemaInstallTest, InstallsIntoTwoFreshDatabasesWithTheSameObjects) {
     const std::string listed = a.Scalar(objects);
     EXPECT_EQ(listed, b.Scalar(objects));
     for (const char* name :
-         {"BASE TABLE iktato", "BASE TABLE iktatoev", "BASE TABLE attoltes", "VIEW vw_iktato",
-          "VIEW vw_ossz", "VIEW vw_ugyfel", "VIEW vw_fiztip", "VIEW vw_statusznaplo",
-          "VIEW vw_tulajdonos", "PROCEDURE sp_setstatusz", "PROCEDURE sp_osszevon",
-          "PROCEDURE sp_attoltes"})
+         {"BASE TABLE iktato", "BASE TABLE iktatoev", "BASE TABLE attoltes", "VIEW vw_iktato", "VIEW vw_ossz",
+          "VIEW vw_ugyfel", "VIEW vw_fiztip", "VIEW vw_statusznaplo", "VIEW vw_tulajdonos", "PROCEDURE sp_setstatusz",
+          "PROCEDURE sp_osszevon", "PROCEDURE sp_attoltes"})
         EXPECT_NE(listed.find(name), std::string::npos) << name;
     EXPECT_EQ(a.Scalar("SELECT MAX(verzio) FROM verzio"), "20.0.0.55");
     EXPECT_EQ(a.Scalar("SELECT GROUP_CONCAT(statusz, '=', statusz_nev ORDER BY statusz) FROM statusz"),
@@ -132,8 +132,9 @@ TEST_F(SchemaInstallTest, NameColumnsAreReachedThroughPrimaryKeys) {
     SchemaConnection c(db_);
     c.Exec("INSERT INTO tipus (tipus_nev) VALUES ('Számla'), ('Díjbekérő')");
     c.Exec("INSERT INTO ugyfel (ugyfel_nev) VALUES ('Első Kft.'), ('Második Bt.')");
-    c.Exec("INSERT INTO iktato (iktatoszam, datum, tipus, ugyfel, statusz) VALUES"
-           " (1, '2024-01-02', 1, 1, 1), (2, '2024-01-03', 2, 2, 1), (3, '2024-01-04', 1, 2, 2)");
+    c.Exec(
+        "INSERT INTO iktato (iktatoszam, datum, tipus, ugyfel, statusz) VALUES"
+        " (1, '2024-01-02', 1, 1, 1), (2, '2024-01-03', 2, 2, 1), (3, '2024-01-04', 1, 2, 2)");
     const auto plan = c.Query("EXPLAIN SELECT * FROM vw_iktato WHERE torolve = 'N'");
     ASSERT_EQ(plan.size(), 7u);  // the register and six name tables
     for (size_t i = 1; i < plan.size(); ++i) {
@@ -153,8 +154,8 @@ TEST_F(SchemaInstallTest, RegisterAndTotalsReadIndexesInsteadOfTheWholeTable) {
     EXPECT_EQ(yearPlan.at(0)[3].value_or(""), "ref");
     EXPECT_EQ(yearPlan.at(0)[5].value_or(""), "ix_iktato_irany_datum");
     EXPECT_NE(yearPlan.at(0)[9].value_or("").find("Using index condition"), std::string::npos);
-    const auto bothPlan = c.Query(
-        "EXPLAIN SELECT * FROM vw_iktato WHERE (torolve='N') AND (YEAR(datum)=2024) ORDER BY iktatoaz");
+    const auto bothPlan =
+        c.Query("EXPLAIN SELECT * FROM vw_iktato WHERE (torolve='N') AND (YEAR(datum)=2024) ORDER BY iktatoaz");
     EXPECT_EQ(bothPlan.at(0)[5].value_or(""), "ix_iktato_torolve_datum");
     // The register view names every index of iktato in its index hint, so
     // a new index is never shut out by it.

@@ -15,7 +15,10 @@ inline constexpr std::string_view kDifferingLetters = "šžśźťąľŠŽŚŹŤ�
 inline constexpr std::string_view kHungarian = "Árvíztűrő tükörfúrógép ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP";
 
 inline constexpr std::string_view kPartnerNames[] = {
-    "Škoda Auto a.s.", "Żywiec Zdrój S.A.", "Ťažba Žilina s.r.o.", "Łódź Sp. z o.o.",
+    "Škoda Auto a.s.",
+    "Żywiec Zdrój S.A.",
+    "Ťažba Žilina s.r.o.",
+    "Łódź Sp. z o.o.",
 };
 inline constexpr std::string_view kSubject = "Žiarovky, šťavnaté ąś";
 inline constexpr std::string_view kMixedSubject = "Škoda ąś žľ ŤŽŚŹĄĽ";

@@ -2,11 +2,11 @@
 // A fresh folder for one test, removed with everything in it afterwards.
 // The one temporary-folder maker of the tests: a test that needs files,
 // a served FTP root or program folders takes one of these.
+#include <unistd.h>
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-
-#include <unistd.h>
 
 class ScratchDir {
 public:

@@ -48,13 +48,10 @@ TestServerInfo Load() {
 }
 
 // Runs the mariadb client with stdin from a file; returns its output.
-std::string RunClient(const std::string& db, const std::string& extraArgs,
-                      const std::string& inputPath) {
+std::string RunClient(const std::string& db, const std::string& extraArgs, const std::string& inputPath) {
     const auto& s = TestServer();
-    std::string cmd = "mariadb --defaults-extra-file=" + ShellQuote(s.clientCnf) +
-                      " --default-character-set=utf8mb4 " + extraArgs + " " +
-                      (db.empty() ? "" : ShellQuote(db)) + " < " + ShellQuote(inputPath) +
-                      " 2>&1";
+    std::string cmd = "mariadb --defaults-extra-file=" + ShellQuote(s.clientCnf) + " --default-character-set=utf8mb4 " +
+                      extraArgs + " " + (db.empty() ? "" : ShellQuote(db)) + " < " + ShellQuote(inputPath) + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) throw std::runtime_error("cannot start the mariadb client");
     std::string out;
@@ -82,9 +79,7 @@ const TestServerInfo& TestServer() {
     return info;
 }
 
-std::string SourcePath(const std::string& relative) {
-    return std::string(VELMORA_SOURCE_DIR) + "/" + relative;
-}
+std::string SourcePath(const std::string& relative) { return std::string(VELMORA_SOURCE_DIR) + "/" + relative; }
 
 void RunSqlFile(const std::string& db, const std::string& path) { RunClient(db, "", path); }
 
@@ -120,8 +115,7 @@ std::string QueryValue(const std::string& db, const std::string& sql) {
 
 std::string CreateTestDatabase(const std::string& prefix, bool schema, bool demo) {
     static std::atomic<int> counter{0};
-    const std::string name =
-        prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+    const std::string name = prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
     RunSqlText("", "DROP DATABASE IF EXISTS `" + name + "`; CREATE DATABASE `" + name +
                        "` CHARACTER SET latin2 COLLATE latin2_hungarian_ci;");
     if (schema) RunSqlFile(name, SourcePath("schema/schema.sql"));
@@ -129,6 +123,4 @@ std::string CreateTestDatabase(const std::string& prefix, bool schema, bool demo
     return name;
 }
 
-void DropTestDatabase(const std::string& name) {
-    RunSqlText("", "DROP DATABASE IF EXISTS `" + name + "`;");
-}
+void DropTestDatabase(const std::string& name) { RunSqlText("", "DROP DATABASE IF EXISTS `" + name + "`;"); }

@@ -7,8 +7,7 @@
 #include <QWidget>
 
 void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (const QChar ch : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 void TypeText(QWidget* widget, const char* utf8) { TypeText(widget, QString::fromUtf8(utf8)); }

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "AppState.h"
-#include "CodeTable.h"
 #include "CodePage.h"
+#include "CodeTable.h"
 #include "DialogSeam.h"
 #include "ProgramFolders.h"
 #include "Rights.h"
@@ -24,7 +24,6 @@
 #include "WidgetInput.h"
 
 namespace {
-
 
 // The demo database with a few extra users, and the users table opened the
 // way start-up opens it.
@@ -109,10 +108,10 @@ TEST_F(SignInTest, CheckLoginMatchesCodeAndPasswordExactly) {
         {"admin ", "Admin2026", false},  // whole value, no trimming
         {"adm", "Admin2026", false},     // no partial match
         {"admin", "Admin2026 ", false},
-        {"", "", false},                 // an empty code finds no row
-        {"ures", "", true},              // empty password stored, empty typed
+        {"", "", false},     // an empty code finds no row
+        {"ures", "", true},  // empty password stored, empty typed
         {"ures", " ", false},
-        {"nincs", "", true},             // a NULL password reads as empty
+        {"nincs", "", true},  // a NULL password reads as empty
         {"Anna", "titok", false},
         {"anna", "titok", true},
     };
@@ -154,8 +153,8 @@ TEST_F(SignInTest, RightsAndNamesComeFromTheUsersRow) {
     for (const Case& c : cases) {
         TBeall state;
         // What a previous sign-in may have left must not survive.
-        state.rendszergazda = state.torzsszerkeszt = state.canins = state.canedit = state.candel =
-            state.alairhat = state.kifizethet = true;
+        state.rendszergazda = state.torzsszerkeszt = state.canins = state.canedit = state.candel = state.alairhat =
+            state.kifizethet = true;
         ASSERT_TRUE(tblLogin_.Locate("felhasznalo", Variant(std::string(c.code))));
         TakeOverSignedInUser(tblLogin_, state);
         EXPECT_EQ(state.UserName, Utf8ToCp1250(c.userName)) << c.code;
@@ -311,7 +310,7 @@ TEST_F(SignInTest, ChangeOwnPasswordChecksTheOldOneAndBothPrompts) {
     struct Case {
         const char* name;
         const char* oldPassword;
-        std::vector<const char*> prompts;  // typed into the prompts; nullptr cancels
+        std::vector<const char*> prompts;   // typed into the prompts; nullptr cancels
         std::vector<const char*> messages;  // after the prompts
         bool stored;
     } cases[] = {
@@ -319,8 +318,11 @@ TEST_F(SignInTest, ChangeOwnPasswordChecksTheOldOneAndBothPrompts) {
         {"mismatch", "titok", {"uj1", "uj2"}, {"A megadott jelszavak nem egyezőek"}, false},
         {"first cancelled", "titok", {nullptr}, {}, false},
         {"second cancelled", "titok", {"uj1", nullptr}, {}, false},
-        {"too long", "titok", {"12345678901"},
-         {"Az új jelszó túl hosszú: legfeljebb 10 karakter lehet. A jelszó nem változott."}, false},
+        {"too long",
+         "titok",
+         {"12345678901"},
+         {"Az új jelszó túl hosszú: legfeljebb 10 karakter lehet. A jelszó nem változott."},
+         false},
     };
     for (const Case& c : cases) {
         DialogSeam::Reset();

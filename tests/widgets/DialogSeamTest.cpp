@@ -94,14 +94,12 @@ TEST_F(DialogSeamTest, CommandsThatThrowShowTheApplicationErrorAndCarryOn) {
 
     // A server refusal a clerk meets gets its Hungarian lead line above the
     // layer's message.
-    RunCommand([] {
-        throw EmySQLDatabaseError(EngineError::ServerFailure, 1062, "Duplicate entry '7' for key 'PRIMARY'");
-    });
+    RunCommand(
+        [] { throw EmySQLDatabaseError(EngineError::ServerFailure, 1062, "Duplicate entry '7' for key 'PRIMARY'"); });
     ASSERT_EQ(DialogSeam::Records().size(), 3u);
     EXPECT_EQ(DialogSeam::Records()[2].caption, U("Velmora.Sz Számla iktatás"));
-    EXPECT_EQ(DialogSeam::Records()[2].text,
-              U("Ez az érték már szerepel, ezért nem menthető (ismétlődő kulcs).\r\n"
-                                "MySQL Error Code: (1062)\r\nDuplicate entry '7' for key 'PRIMARY'"));
+    EXPECT_EQ(DialogSeam::Records()[2].text, U("Ez az érték már szerepel, ezért nem menthető (ismétlődő kulcs).\r\n"
+                                               "MySQL Error Code: (1062)\r\nDuplicate entry '7' for key 'PRIMARY'"));
 }
 
 TEST(UiText, ConvertsAtTheWidgetBoundary) {

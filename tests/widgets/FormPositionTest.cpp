@@ -18,26 +18,26 @@ TEST(FormBounds, ClampedToTheWorkArea) {
         FormBounds stored;
         FormBounds expected;
     } cases[] = {
-        {{10, 10, 300, 200}, {10, 10, 300, 200}},     // inside: unchanged
-        {{1200, 10, 300, 200}, {0, 10, 300, 200}},    // left beyond the right edge
-        {{10, 900, 300, 200}, {10, 0, 300, 200}},     // top beyond the bottom edge
-        {{800, 10, 300, 200}, {700, 10, 300, 200}},   // reaches past R: ends at R
-        {{10, 600, 300, 200}, {10, 500, 300, 200}},   // reaches past B: ends at B
-        {{50, 50, 1200, 900}, {0, 0, 1000, 700}},     // wider and taller than the area
-        {{0, 0, 1000, 700}, {0, 0, 1000, 700}},       // exactly the area
-        {{1, 0, 1000, 700}, {0, 0, 1000, 700}},       // as wide as R is not "less than R"
-        {{-3000, 10, 300, 200}, {0, 10, 300, 200}},   // a screen left of this one, now gone
-        {{10, -40, 300, 200}, {10, 0, 300, 200}},     // the title bar above the screen
+        {{10, 10, 300, 200}, {10, 10, 300, 200}},           // inside: unchanged
+        {{1200, 10, 300, 200}, {0, 10, 300, 200}},          // left beyond the right edge
+        {{10, 900, 300, 200}, {10, 0, 300, 200}},           // top beyond the bottom edge
+        {{800, 10, 300, 200}, {700, 10, 300, 200}},         // reaches past R: ends at R
+        {{10, 600, 300, 200}, {10, 500, 300, 200}},         // reaches past B: ends at B
+        {{50, 50, 1200, 900}, {0, 0, 1000, 700}},           // wider and taller than the area
+        {{0, 0, 1000, 700}, {0, 0, 1000, 700}},             // exactly the area
+        {{1, 0, 1000, 700}, {0, 0, 1000, 700}},             // as wide as R is not "less than R"
+        {{-3000, 10, 300, 200}, {0, 10, 300, 200}},         // a screen left of this one, now gone
+        {{10, -40, 300, 200}, {10, 0, 300, 200}},           // the title bar above the screen
         {{-3000, -3000, 99999, 99999}, {0, 0, 1000, 700}},  // a damaged file
-        {{5000, 5000, 300, 200}, {0, 0, 300, 200}},   // far beyond both edges
-        {{10, 10, -50, 0}, {10, 10, 0, 0}},           // no negative sizes
+        {{5000, 5000, 300, 200}, {0, 0, 300, 200}},         // far beyond both edges
+        {{10, 10, -50, 0}, {10, 10, 0, 0}},                 // no negative sizes
         {{2147483000, 10, 2000, 200}, {0, 10, 1000, 200}},  // no overflow at the integer's end
     };
     for (const auto& c : cases) {
         const FormBounds got = ClampFormBounds(c.stored, area);
         EXPECT_EQ(got, c.expected) << c.stored.Left << "," << c.stored.Top << " " << c.stored.Width << "x"
-                                   << c.stored.Height << " -> " << got.Left << "," << got.Top << " "
-                                   << got.Width << "x" << got.Height;
+                                   << c.stored.Height << " -> " << got.Left << "," << got.Top << " " << got.Width << "x"
+                                   << got.Height;
     }
     // A work area that does not start at 0 (a second screen, a panel on the left).
     const FormBounds second{1366, 24, 1920, 1056};

@@ -16,8 +16,9 @@ class ErrorLeadLineServer : public ::testing::Test {
 protected:
     void SetUp() override {
         dbName_ = CreateTestDatabase("app_lead");
-        RunSqlText(dbName_, "CREATE TABLE t (id INT PRIMARY KEY, nev VARCHAR(5)) ENGINE=InnoDB;"
-                            "INSERT INTO t VALUES (1, 'egy');");
+        RunSqlText(dbName_,
+                   "CREATE TABLE t (id INT PRIMARY KEY, nev VARCHAR(5)) ENGINE=InnoDB;"
+                   "INSERT INTO t VALUES (1, 'egy');");
         Configure(db_);
         Configure(other_);
     }

@@ -21,7 +21,7 @@ std::string Hex(const std::string& bytes) {
 }
 
 const char* const kTexts[] = {
-    "O'Brien\n", "'", "''", "\\", "\\'", "'\\", "a\\", "100%_kesz", "'; DROP TABLE t; --",
+    "O'Brien\n",       "'",    "''",    "\\", "\\'",  "'\\",       "a\\", "100%_kesz", "'; DROP TABLE t; --",
     "x\\' OR 1=1 -- ", "\r\n", "\\\\'", "\"", "x)(y", "tab\there",
 };
 
@@ -55,10 +55,11 @@ TEST_F(SqlLiteralServer, TheServerReadsBackExactlyTheText) {
     id = 0;
     for (const char* text : kTexts) {
         ++id;
-        const std::string hit = QuerySqlText(
-            db_, "SELECT COUNT(*) FROM t WHERE id = " + std::to_string(id) + " AND " + SearchFilter("b;a", text, false) + ";");
+        const std::string hit = QuerySqlText(db_, "SELECT COUNT(*) FROM t WHERE id = " + std::to_string(id) + " AND " +
+                                                      SearchFilter("b;a", text, false) + ";");
         EXPECT_EQ(hit, "1\n") << text;
     }
-    EXPECT_EQ(QuerySqlText(db_, "SELECT COUNT(*) FROM t WHERE id > 0" + SearchFilterWords("a;b", "O'Brien zzz", true) + ";"),
-              "1\n");
+    EXPECT_EQ(
+        QuerySqlText(db_, "SELECT COUNT(*) FROM t WHERE id > 0" + SearchFilterWords("a;b", "O'Brien zzz", true) + ";"),
+        "1\n");
 }

@@ -17,9 +17,7 @@
 namespace {
 
 // A port on the loopback where nothing listens: refused at once.
-std::string Unreachable(const std::string& display) {
-    return "nincs;127.0.0.1;1;velmora;velmora;" + display;
-}
+std::string Unreachable(const std::string& display) { return "nincs;127.0.0.1;1;velmora;velmora;" + display; }
 
 QPushButton* Button(QDialog& dialog, const QString& text) {
     for (QPushButton* b : dialog.findChildren<QPushButton*>())
@@ -80,8 +78,8 @@ TEST_F(ChooseDatabaseTest, AFailedChoiceKeepsTheWindowOpenForAnother) {
         return dialog.result();
     });
     DialogSeam::QueueButton(QMessageBox::Ok);  // the error of entry 1
-    EXPECT_EQ(ChooseDatabase({"1; Rossz", "3; Demo"},
-                             {Unreachable("Rossz"), TestConnectionString(db.Name(), "Demo")}, caption),
+    EXPECT_EQ(ChooseDatabase({"1; Rossz", "3; Demo"}, {Unreachable("Rossz"), TestConnectionString(db.Name(), "Demo")},
+                             caption),
               1);
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(DialogSeam::Records().size(), 2u);
@@ -97,8 +95,8 @@ TEST_F(ChooseDatabaseTest, EnterInTheListChoosesTheSelectedEntry) {
         QTest::keyClick(list, Qt::Key_Return);
         return dialog.result();
     });
-    EXPECT_EQ(ChooseDatabase({"1; Rossz", "2; Demo"},
-                             {Unreachable("Rossz"), TestConnectionString(db.Name(), "Demo")}, caption),
+    EXPECT_EQ(ChooseDatabase({"1; Rossz", "2; Demo"}, {Unreachable("Rossz"), TestConnectionString(db.Name(), "Demo")},
+                             caption),
               1);
     EXPECT_EQ(DialogSeam::Records().size(), 1u);
 }

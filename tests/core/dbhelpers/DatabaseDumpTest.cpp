@@ -105,18 +105,19 @@ TEST_F(DatabaseDump, AwkwardValuesComeBackExactly) {
         "CREATE TABLE ertekek (id INT PRIMARY KEY, szoveg VARCHAR(100) NULL, hosszu TEXT NULL,"
         " datum DATE NULL, ido DATETIME NULL, bel TIME NULL, lebego DOUBLE NULL, penz DECIMAL(15,2) NULL,"
         " nagy BIGINT NULL, jelzo ENUM('N','Y') NULL, bajt BLOB NULL, bit8 BIT(8) NULL, ev YEAR NULL);";
-    RunSqlText(source.Name(),
-               ddl +
-                   "INSERT INTO ertekek VALUES"
-                   " (1, 'O''Brien \\\\ back\\\\slash', 'sor1\\r\\nsor2\\nsor3\\rvege', '2024-02-29',"
-                   "  '2024-12-31 23:59:58', '10:20:30', 0.1, 1234567890123.45, -9007199254740993, 'Y',"
-                   "  X'00FF27005C0D0A', b'10100101', 2024),"
-                   " (2, 'NUL:\\0: ctrlZ:\\Z: tab:\\t:', 'árvíztűrő tükörfúrógép ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP', '0000-00-00',"
-                   "  '0000-00-00 00:00:00', '00:00:00', -1.5e-10, -0.05, 0, 'N', X'', b'0', 1999),"
-                   " (3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
-                   " (4, '', '', '1900-01-01', '1899-12-31 12:00:00', '23:59:59', 1e20, 99.99, 1, 'Y', NULL, NULL, NULL),"
-                   " (5, ',;''\"`%_', 'a,b', '2000-01-01', '2000-01-01 00:00:01', NULL, 12345.678, 1.10, 2, NULL,"
-                   "  NULL, NULL, NULL);");
+    RunSqlText(
+        source.Name(),
+        ddl +
+            "INSERT INTO ertekek VALUES"
+            " (1, 'O''Brien \\\\ back\\\\slash', 'sor1\\r\\nsor2\\nsor3\\rvege', '2024-02-29',"
+            "  '2024-12-31 23:59:58', '10:20:30', 0.1, 1234567890123.45, -9007199254740993, 'Y',"
+            "  X'00FF27005C0D0A', b'10100101', 2024),"
+            " (2, 'NUL:\\0: ctrlZ:\\Z: tab:\\t:', 'árvíztűrő tükörfúrógép ÁRVÍZTŰRŐ TÜKÖRFÚRÓGÉP', '0000-00-00',"
+            "  '0000-00-00 00:00:00', '00:00:00', -1.5e-10, -0.05, 0, 'N', X'', b'0', 1999),"
+            " (3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+            " (4, '', '', '1900-01-01', '1899-12-31 12:00:00', '23:59:59', 1e20, 99.99, 1, 'Y', NULL, NULL, NULL),"
+            " (5, ',;''\"`%_', 'a,b', '2000-01-01', '2000-01-01 00:00:01', NULL, 12345.678, 1.10, 2, NULL,"
+            "  NULL, NULL, NULL);");
     const std::string text = DumpTableInserts(table, "ertekek");
     EXPECT_NE(text.find("'O''Brien \\\\ back\\\\slash'"), std::string::npos) << text;
     EXPECT_NE(text.find("'sor1\\r\\nsor2\\nsor3\\rvege'"), std::string::npos);

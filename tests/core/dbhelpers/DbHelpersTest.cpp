@@ -45,7 +45,7 @@ TEST_F(DbHelpers, ScalarsGiveTheDefaultOnlyWithoutARow) {
     } cases[] = {
         {"id = 1", 42, U("Árvíztűrő"), march5 + EncodeTime(10, 20, 30)},
         {"id = 3", -7, "x", march5},
-        {"id = 2", 0, "", 0},       // NULL: 0, "", day 0, not the default
+        {"id = 2", 0, "", 0},             // NULL: 0, "", day 0, not the default
         {"id = 99", -1, "nincs", 12345},  // no row: the default
     };
     for (const Case& c : cases) {
@@ -110,8 +110,9 @@ TEST_F(DbHelpers, NumberFormatsFollowTheTagsOfFloatFields) {
     AppState.FormatDb = "0.###";
     TmySQLQuery query("Qry");
     query.SetDatabase(&db.Db());
-    query.SetSQL("SELECT 1 AS id, 1234567.891 AS osszeg, CAST(2.5 AS DOUBLE) AS db, "
-                 "CAST(3.25 AS DOUBLE) AS egyeb, 'x' AS szoveg");
+    query.SetSQL(
+        "SELECT 1 AS id, 1234567.891 AS osszeg, CAST(2.5 AS DOUBLE) AS db, "
+        "CAST(3.25 AS DOUBLE) AS egyeb, 'x' AS szoveg");
     query.Open();
     TFieldFormats formats;
     formats.SetTag("db", 1);
@@ -156,7 +157,7 @@ TEST(ConnectionProbePort, OnlyAWholeNumberFrom0To65535IsAPort) {
         const char* text;
         bool ok;
         unsigned port;
-    } cases[] = {{"3306", true, 3306}, {" 3307 ", true, 3307}, {"0", true, 0}, {"65535", true, 65535},
+    } cases[] = {{"3306", true, 3306}, {" 3307 ", true, 3307}, {"0", true, 0},   {"65535", true, 65535},
                  {"", false, 0},       {"65536", false, 0},    {"-1", false, 0}, {"33a6", false, 0},
                  {"3306.0", false, 0}, {"+3306", false, 0}};
     for (const auto& c : cases) {

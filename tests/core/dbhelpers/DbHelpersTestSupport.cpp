@@ -26,8 +26,7 @@ std::string ShellQuote(const std::string& text) {
 
 void LoadScriptWithClient(const std::string& db, const std::string& path) {
     const std::string cmd = "mariadb --defaults-extra-file=" + ShellQuote(TestServer().clientCnf) +
-                            " --default-character-set=cp1250 " + ShellQuote(db) + " < " + ShellQuote(path) +
-                            " 2>&1";
+                            " --default-character-set=cp1250 " + ShellQuote(db) + " < " + ShellQuote(path) + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) throw std::runtime_error("cannot start the mariadb client");
     std::string out;
@@ -41,11 +40,12 @@ std::string TableChecksums(const std::string& db) {
     // columns, so each table's rows are summed here: the CRC of every row's
     // quoted values (NULL and '' differ), added up, with the row count.
     std::istringstream tables(QuerySqlText(
-        db, "SELECT t.table_name, GROUP_CONCAT(CONCAT('QUOTE(`', c.column_name, '`)') ORDER BY c.ordinal_position)"
-            " FROM information_schema.tables t JOIN information_schema.columns c"
-            " ON c.table_schema = t.table_schema AND c.table_name = t.table_name"
-            " WHERE t.table_schema = DATABASE() AND t.table_type = 'BASE TABLE'"
-            " GROUP BY t.table_name ORDER BY t.table_name"));
+        db,
+        "SELECT t.table_name, GROUP_CONCAT(CONCAT('QUOTE(`', c.column_name, '`)') ORDER BY c.ordinal_position)"
+        " FROM information_schema.tables t JOIN information_schema.columns c"
+        " ON c.table_schema = t.table_schema AND c.table_name = t.table_name"
+        " WHERE t.table_schema = DATABASE() AND t.table_type = 'BASE TABLE'"
+        " GROUP BY t.table_name ORDER BY t.table_name"));
     std::string result, line;
     while (std::getline(tables, line)) {
         const size_t tab = line.find('\t');

@@ -23,8 +23,9 @@ QStringList Items(const QComboBox& combo) {
 class DbWidgets : public ::testing::Test {
 protected:
     void SetUp() override {
-        RunSqlText(db.Name(), "CREATE TABLE csoport (csoport INT PRIMARY KEY, csoport_nev VARCHAR(30) NULL);"
-                              "INSERT INTO csoport VALUES (1, 'Beszerzés'), (2, NULL), (3, 'Őrzés');");
+        RunSqlText(db.Name(),
+                   "CREATE TABLE csoport (csoport INT PRIMARY KEY, csoport_nev VARCHAR(30) NULL);"
+                   "INSERT INTO csoport VALUES (1, 'Beszerzés'), (2, NULL), (3, 'Őrzés');");
     }
     HelperDatabase db{"dbwidgets"};
 };

@@ -173,9 +173,12 @@ TEST_F(FirstRunSetupTest, ASemicolonOrAControlCharacterInAnyFieldIsRefusedAndNot
         QLineEdit* Tfrm_Init::*field;
         const char* name;
     } fields[] = {
-        {&Tfrm_Init::edHost, "A kiszolgáló neve"},       {&Tfrm_Init::edUser, "A felhasználónév"},
-        {&Tfrm_Init::edPassword, "A jelszó"},            {&Tfrm_Init::edDatabase, "Az adatbázis neve"},
-        {&Tfrm_Init::edDisplayName, "Az adatbázis megjelenített neve"}, {&Tfrm_Init::edPort, "A port"},
+        {&Tfrm_Init::edHost, "A kiszolgáló neve"},
+        {&Tfrm_Init::edUser, "A felhasználónév"},
+        {&Tfrm_Init::edPassword, "A jelszó"},
+        {&Tfrm_Init::edDatabase, "Az adatbázis neve"},
+        {&Tfrm_Init::edDisplayName, "Az adatbázis megjelenített neve"},
+        {&Tfrm_Init::edPort, "A port"},
     };
     const struct {
         const char* inserted;
@@ -218,7 +221,8 @@ TEST_F(FirstRunSetupTest, ASemicolonOrAControlCharacterInAnyFieldIsRefusedAndNot
     }
 
     // What a password may hold: quotes, blanks, letters outside latin2.
-    const std::string password = Utf8ToCp1250(std::string(hostile::kQuote) + " " + std::string(hostile::kDifferingLetters));
+    const std::string password =
+        Utf8ToCp1250(std::string(hostile::kQuote) + " " + std::string(hostile::kDifferingLetters));
     DialogSeam::Reset();
     DialogSeam::QueueAnswer([&](QDialog& d) {
         auto& dialog = static_cast<Tfrm_Init&>(d);
@@ -242,9 +246,7 @@ TEST_F(FirstRunSetupTest, ASemicolonOrAControlCharacterInAnyFieldIsRefusedAndNot
 // it then ends the first run as a cancel does.
 TEST_F(FirstRunSetupTest, AnUnwritableConfigurationFolderIsToldAndTheWindowStaysOpen) {
     // A file stands where the folder should be, so nothing can be made there.
-    {
-        std::ofstream(scratch.File("nem-mappa")) << "x";
-    }
+    { std::ofstream(scratch.File("nem-mappa")) << "x"; }
     const std::string iniPath = scratch.File("nem-mappa/VelmoraSz.ini");
     SetProgramFolders({scratch.Path(), scratch.File("nem-mappa"), iniPath});
     bool stayedOpen = false;

@@ -34,8 +34,9 @@ TEST(RegisterNumberKey, ANumberIsStoredOncePerYearAndSelectStarIsUnchanged) {
     EXPECT_FALSE(Inserted(db, 3, 42, "2026-06-30")) << "a second 42 in 2026";
     EXPECT_TRUE(Inserted(db, 4, 43, "2026-06-30"));
     // The year column is invisible: SELECT * and column lists stay as they were.
-    EXPECT_EQ(QuerySqlText(db, "SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()"
-                               " AND TABLE_NAME = 'iktato' AND EXTRA LIKE '%INVISIBLE%';"),
+    EXPECT_EQ(QuerySqlText(db,
+                           "SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE()"
+                           " AND TABLE_NAME = 'iktato' AND EXTRA LIKE '%INVISIBLE%';"),
               "1\n");
     EXPECT_EQ(database.Db().ScalarTextOr("SELECT * FROM iktato WHERE iktato = 4", "", 1), "43");
     EXPECT_EQ(EnsureRegisterNumberKey(database.Db()), "");

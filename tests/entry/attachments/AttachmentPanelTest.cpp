@@ -1,28 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
-#include <QWidget>
+#include <QSpinBox>
 #include <QTest>
+#include <QWidget>
 #include <cstdlib>
 
 #include "AppState.h"
 #include "AttachmentPanel.h"
 #include "AttachmentViewer.h"
-#include <QCheckBox>
-#include <QSpinBox>
 #include "CodePage.h"
 #include "DialogSeam.h"
 #include "HostileInput.h"
-#include "ShellOpen.h"
 #include "PathText.h"
-#include "TestFolder.h"
 #include "SaneDevice.h"
 #include "ScanImage.h"
 #include "ScanSession.h"
+#include "ShellOpen.h"
+#include "TestFolder.h"
 #include "Tfrm_Scan.h"
 #include "UiText.h"
 
@@ -152,8 +152,7 @@ TEST_F(AttachmentPanelTest, RefusalsSaveAndRecordNothing) {
     const std::vector<Case> cases = {
         {"empty invoice number", [](TestHost& h) { h.invoice.clear(); },
          "Számlaszámot kötelező megadni a csatolás előtt."},
-        {"store folder under a plain file",
-         [&](TestHost&) { AppState.StorePath = Text(blocker / "Dok"); },
+        {"store folder under a plain file", [&](TestHost&) { AppState.StorePath = Text(blocker / "Dok"); },
          "Nem létező mentés útvonal: \"" + (blocker / "Dok").string() + "\""},
         {"duplicate answered No", [](TestHost& h) { h.confirm = false; }, ""},
         {"file dialog cancelled", [](TestHost&) { DialogSeam::QueueCancel(); }, ""},
@@ -257,7 +256,8 @@ TEST_F(AttachmentPanelTest, ScanStoresOnePageAsJpegUnderTheNameRule) {
         EXPECT_GT(stored.height(), 10);
         EXPECT_EQ(!stored.allGray(), c.colour) << "the options chosen in the window reached the device";
         EXPECT_FALSE(preview->pixmap().isNull());
-        ASSERT_EQ(DialogSeam::Records().size(), 1u) << "only the scan window: " << DialogSeam::Records().back().text.toStdString();
+        ASSERT_EQ(DialogSeam::Records().size(), 1u)
+            << "only the scan window: " << DialogSeam::Records().back().text.toStdString();
     }
     unsetenv("SANE_CONFIG_DIR");
 }
@@ -293,8 +293,7 @@ TEST_F(AttachmentPanelTest, AScannerThatFailsToOpenKeepsThePreviousOne) {
         ASSERT_EQ(DialogSeam::Records().size(), 1u);
         const QString said = DialogSeam::Records()[0].text;
         EXPECT_TRUE(said.startsWith(U("A lapolvasó nem nyitható meg: test:nincs: "))) << said.toStdString();
-        EXPECT_TRUE(said.endsWith(U("A korábban választott lapolvasó marad használatban.")))
-            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(U("A korábban választott lapolvasó marad használatban."))) << said.toStdString();
         EXPECT_NE(scanWindow.findChild<QComboBox*>(QStringLiteral("mode")), nullptr) << "its options are still offered";
         scanWindow.ApplyOptions();
         EXPECT_FALSE(PageToImage(session.Device()->ScanOnePage()).isNull());
@@ -385,9 +384,9 @@ TEST_F(AttachmentPanelTest, ViewingHandsTheCopyToTheOpenerAndNeverRunsIt) {
 
     // The opener of this test writes down what it was given.
     const fs::path given = dir.Path() / "opener";
-    const fs::path opener = dir.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + given.string() +
-                                                          ".tmp' && /bin/mv '" + given.string() + ".tmp' '" +
-                                                          given.string() + "'\n");
+    const fs::path opener =
+        dir.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + given.string() + ".tmp' && /bin/mv '" +
+                                      given.string() + ".tmp' '" + given.string() + "'\n");
     fs::permissions(opener, fs::perms::owner_all);
     {
         const PathOverride path(dir.Path() / "bin");

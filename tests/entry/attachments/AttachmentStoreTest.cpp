@@ -116,7 +116,7 @@ TEST(AttachmentStore, ViewingCopiesIntoTmpUnderTheOwnName) {
 
 TEST(AttachmentStore, OwnNameOutsideWindows1250LosesOnlyItsAccents) {
     struct Case {
-        std::string file;  // the name in the file system (UTF-8 or any bytes)
+        std::string file;   // the name in the file system (UTF-8 or any bytes)
         const char* shown;  // origfilenev, as UTF-8
     } cases[] = {
         {std::string(hostile::kFileNameOutside1250), "Factura_ano n ç.pdf"},

@@ -56,8 +56,9 @@ Tfrm_TorzsUgyfel_Szerkeszt& Editor(QDialog& dialog) {
 }  // namespace
 
 TEST_F(ClientWindowsTest, SearchLooksInNameContactAddressAndTelephone) {
-    Scalar("SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO';"
-           "INSERT INTO ugyfel (ugyfel, ugyfel_nev) VALUES (0, 'Kovács nulla'), (-1, 'Kovács negatív');");
+    Scalar(
+        "SET SESSION sql_mode = 'NO_AUTO_VALUE_ON_ZERO';"
+        "INSERT INTO ugyfel (ugyfel, ugyfel_nev) VALUES (0, 'Kovács nulla'), (-1, 'Kovács negatív');");
     Tfrm_TorzsUgyfel w(db_->Db(), Utf8ToCp1250("Ügyfél választás"), false);
     w.Open();
     EXPECT_EQ(w.QueryLines()[1], "WHERE (ugyfel > 0)");
@@ -91,8 +92,9 @@ TEST_F(ClientWindowsTest, SearchLooksInNameContactAddressAndTelephone) {
          "'%a\\\\\\\\b%') OR (telefon LIKE '%a\\\\\\\\b%'))",
          ""},
         // "_" keeps its LIKE meaning: any one character.
-        {"_", "(ugyfel > 0) AND ((ugyfel_nev LIKE '%_%') OR (ui LIKE '%_%') OR (cimstr LIKE '%_%') OR "
-              "(telefon LIKE '%_%'))",
+        {"_",
+         "(ugyfel > 0) AND ((ugyfel_nev LIKE '%_%') OR (ui LIKE '%_%') OR (cimstr LIKE '%_%') OR "
+         "(telefon LIKE '%_%'))",
          ""},
         {"", "(ugyfel > 0)", ""},
     };
@@ -159,7 +161,8 @@ TEST_F(ClientWindowsTest, PickerReturnsTheChosenClientOrMinusOne) {
         EXPECT_TRUE(w.isVisible());
         bool edited = false;
         DialogSeam::QueueAnswer([&](QDialog& editor) {
-            edited = Editor(editor).FieldEdit("ugyfel_nev")->text() == ToUi(w.Tbl().FieldByName("ugyfel_nev").AsString());
+            edited =
+                Editor(editor).FieldEdit("ugyfel_nev")->text() == ToUi(w.Tbl().FieldByName("ugyfel_nev").AsString());
             editor.reject();
             return editor.result();
         });
@@ -202,7 +205,8 @@ TEST_F(ClientWindowsTest, AddEditAndDeleteThroughTheWindows) {
     EXPECT_EQ(w.CurrentKey().AsString(), id);
     EXPECT_EQ(w.Model().rowCount(), 51);
     EXPECT_EQ(Scalar("SELECT CONCAT_WS('|', ugyfel_nev, ui, telefon, irsz, varos, cim, emil) FROM ugyfel WHERE "
-                     "ugyfel = " + id),
+                     "ugyfel = " +
+                     id),
               "Kovács-nagy Ödön És Társa|O'brien Űrhajós|+36 88 123|8200|Veszprém|Fő utca 1.|iroda@example.hu");
     EXPECT_EQ(Scalar("SELECT cimstr FROM vw_ugyfel WHERE ugyfel = " + id), "8200 Veszprém, Fő utca 1.");
 
@@ -235,8 +239,10 @@ TEST_F(ClientWindowsTest, AddEditAndDeleteThroughTheWindows) {
 
     // Deleting a client that entries name is refused with their number,
     // deleted entries counted too; the client and the entries stay as they were.
-    Scalar("INSERT INTO iktato (iktato, iktatoszam, alszam, datum, ugyfel, torolve) "
-           "SELECT 80000 + seq, seq, 1, '2031-01-02', " + id + ", IF(seq % 9 = 0, 'I', 'N') FROM seq_1_to_27");
+    Scalar(
+        "INSERT INTO iktato (iktato, iktatoszam, alszam, datum, ugyfel, torolve) "
+        "SELECT 80000 + seq, seq, 1, '2031-01-02', " +
+        id + ", IF(seq % 9 = 0, 'I', 'N') FROM seq_1_to_27");
     const std::string names = "Kovács-nagy Ödön És Társa";
     ASSERT_TRUE(w.Tbl().Locate("ugyfel", Variant(std::stoi(id))));
     DialogSeam::QueueButton(QMessageBox::Yes);

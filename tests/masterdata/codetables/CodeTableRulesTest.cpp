@@ -26,7 +26,7 @@ TEST(CodeTableRulesTest, OnlyAFirstLetterAToZBecomesACapital) {
         const char* typed;
         const char* expected;
     } cases[] = {
-        {"", "a", "A"}, {"", "z", "Z"}, {"", "á", "á"}, {"", "ő", "ő"},
+        {"", "a", "A"}, {"", "z", "Z"}, {"", "á", "á"},  {"", "ő", "ő"},
         {"", "1", "1"}, {"", "B", "B"}, {"x", "a", "a"}, {"Kis ", "b", "b"},
     };
     for (const Case& c : cases) {

@@ -16,4 +16,3 @@ void CodeTableTest::TearDown() {
     EXPECT_EQ(DialogSeam::PendingAnswers(), 0) << "an answer was queued but no dialog came";
     DialogSeam::Reset();
 }
-

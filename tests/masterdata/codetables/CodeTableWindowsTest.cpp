@@ -26,9 +26,7 @@ Tfrm_Torzsadat_Szerkeszt& Editor(QDialog& dialog) {
     return *editor;
 }
 
-std::string Name(Tfrm_Torzsadat& w) {
-    return Cp1250ToUtf8(w.Tbl().FieldByName(w.Table() + "_nev").AsString());
-}
+std::string Name(Tfrm_Torzsadat& w) { return Cp1250ToUtf8(w.Tbl().FieldByName(w.Table() + "_nev").AsString()); }
 
 bool HasLabel(QWidget& window, const QString& text) {
     for (QLabel* label : window.findChildren<QLabel*>())
@@ -57,7 +55,8 @@ TEST_F(CodeTableWindowsTest, SearchWantsEveryWordAndTheOrderStaysByName) {
         const char* current;
     } cases[] = {
         {"abc def", "(1 = 1) AND (((csoport_nev LIKE '%abc%')) AND ((csoport_nev LIKE '%def%')))", 2, "abc def"},
-        {"def;abc", "(1 = 1) AND (((csoport_nev LIKE '%def%')) AND ((csoport_nev LIKE '%abc%')))", 2, "abc def"},  // no name begins with it
+        {"def;abc", "(1 = 1) AND (((csoport_nev LIKE '%def%')) AND ((csoport_nev LIKE '%abc%')))", 2,
+         "abc def"},  // no name begins with it
         {"it's", "(1 = 1) AND (((csoport_nev LIKE '%it''s%')))", 1, "It's ok"},
         {"karban", "(1 = 1) AND (((csoport_nev LIKE '%karban%')))", 1, "Karbantartás"},
         {"", "(1 = 1)", 10, "abc"},

@@ -11,17 +11,18 @@
 #include "CodeTableTestSupport.h"
 #include "Tfrm_TorzsFiztip_Szerkeszt.h"
 #include "Tfrm_TorzsUgyfel_Szerkeszt.h"
-#include "Tfrm_Torzsadat_Szerkeszt.h"
 #include "Tfrm_TorzsadatStr_Szerkeszt.h"
+#include "Tfrm_Torzsadat_Szerkeszt.h"
 
 namespace {
 
 class EditorColumnLimitsTest : public CodeTableTest {
 protected:
     int ColumnLength(const std::string& table, const std::string& column) {
-        return std::stoi(Scalar("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
-                                "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" + table + "' AND COLUMN_NAME = '" +
-                                column + "'"));
+        return std::stoi(
+            Scalar("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS WHERE "
+                   "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '" +
+                   table + "' AND COLUMN_NAME = '" + column + "'"));
     }
     void ExpectLimit(QLineEdit* edit, const std::string& table, const std::string& column) {
         ASSERT_NE(edit, nullptr) << table << "." << column;

@@ -17,8 +17,8 @@
 #include "DataGrid.h"
 #include "DataSetModel.h"
 #include "DataSetOutput.h"
-#include "Lookups.h"
 #include "DialogSeam.h"
+#include "Lookups.h"
 #include "PaymentMethodRules.h"
 #include "ProgramFolders.h"
 #include "ScopedTestDatabase.h"
@@ -33,7 +33,6 @@
 #include "WidgetInput.h"
 
 namespace {
-
 
 const QString kNoRight = U("Nincs jogosultság a művelethez.");
 const QString kNoNavCode = U("NAV online mód nincs beállítva.");
@@ -64,7 +63,8 @@ protected:
         return QueryValue(dbName_,
                           "SELECT fiztip, fiztip_nev, fizetve, fizhat, vanpenztarbiz, kellkerek, torolve,"
                           " csekkes, IFNULL(ptgszlah, 'NULL'), IFNULL(dorsa, 'NULL') FROM fiztip"
-                          " WHERE fiztip = " + std::to_string(id) + ";");
+                          " WHERE fiztip = " +
+                              std::to_string(id) + ";");
     }
     std::string Scalar(const std::string& sql) { return QueryValue(dbName_, sql); }
     static QPushButton* OkOf(QDialog& dialog) { return dialog.findChild<QPushButton*>("OKBtn"); }
@@ -86,8 +86,8 @@ TEST(PaymentMethodRules, NavCodesAndTheFirstLetter) {
     for (const char* code : {"TRANSFER", "CASH", "CARD", "VOUCHER", "OTHER"}) EXPECT_TRUE(IsNavPaymentCode(code));
     for (const char* code : {"", "cash", "CASH ", "BANK", "TRANSFERX"}) EXPECT_FALSE(IsNavPaymentCode(code)) << code;
 
-    const std::pair<const char*, const char*> names[] = {
-        {"a", "A"}, {"z", "Z"}, {"kp", "Kp"}, {"á", "á"}, {"ő", "ő"}, {"1", "1"}, {"A", "A"}, {"", ""}};
+    const std::pair<const char*, const char*> names[] = {{"a", "A"}, {"z", "Z"}, {"kp", "Kp"}, {"á", "á"},
+                                                         {"ő", "ő"}, {"1", "1"}, {"A", "A"},   {"", ""}};
     for (const auto& [typed, expected] : names)
         EXPECT_EQ(CapitalizeFirstTyped(Utf8ToCp1250(typed)), Utf8ToCp1250(expected)) << typed;
 }
@@ -190,8 +190,7 @@ TEST_F(PaymentMethodTest, EditingKeepsWhatWasNotTouchedAndStoresAwkwardNamesExac
         return w.result();
     });
     EXPECT_EQ(EditPaymentMethod(1), 1);
-    EXPECT_EQ(Scalar("SELECT HEX(fiztip_nev) FROM fiztip WHERE fiztip = 1;"),
-              "4F27425C255FF522FB206B70203135");
+    EXPECT_EQ(Scalar("SELECT HEX(fiztip_nev) FROM fiztip WHERE fiztip = 1;"), "4F27425C255FF522FB206B70203135");
     EXPECT_EQ(Scalar("SELECT CONCAT_WS('|', fizetve, fizhat, ptgszlah, dorsa, torolve) FROM fiztip WHERE fiztip = 1;"),
               "N|8|I|TRANSFER|N");
     EXPECT_EQ(Row(6), before6);
@@ -245,8 +244,7 @@ TEST_F(PaymentMethodTest, ListShowsTheViewWithTicksAndSearchesByName) {
     EXPECT_FALSE(w.aElfogad->isVisible());
     const char* titles[] = {"Fizetési mód", "Fiz.határidő", "Fizetve?", "Pénztárbiz.?", "Kerekítés?"};
     ASSERT_EQ(w.Model().columnCount(), 5);
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(w.Model().headerData(i, Qt::Horizontal).toString(), U(titles[i]));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(w.Model().headerData(i, Qt::Horizontal).toString(), U(titles[i]));
 
     // What the view returns, in name order (the deleted method is left out
     // by this schema's view).
@@ -438,7 +436,8 @@ TEST_F(PaymentMethodTest, RefusedWriteKeepsTheEditorOpenWithWhatWasTyped) {
         EXPECT_EQ(w.EditFizhat->text(), "12");
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM fiztip WHERE fiztip > 8;"), "0");
         // Meanwhile another workstation takes the next key.
-        RunSqlText(dbName_, "INSERT INTO fiztip (fiztip, fiztip_nev, torolve, dorsa) VALUES (9, 'Máshol', 'N', 'CASH');");
+        RunSqlText(dbName_,
+                   "INSERT INTO fiztip (fiztip, fiztip_nev, torolve, dorsa) VALUES (9, 'Máshol', 'N', 'CASH');");
         w.EditNev->setText("Rendben");
         OkOf(w)->click();
         return w.result();

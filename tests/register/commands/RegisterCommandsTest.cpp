@@ -7,16 +7,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTest>
 #include <QTableView>
+#include <QTest>
 
+#include "../RegisterDbFixture.h"
 #include "AppState.h"
 #include "CodePage.h"
-#include "SharedConnection.h"
 #include "DialogSeam.h"
 #include "RegisterCommands.h"
-#include "../RegisterDbFixture.h"
 #include "RegisterView.h"
+#include "SharedConnection.h"
 #include "TestServer.h"
 #include "TmySQLQuery.h"
 #include "UiText.h"
@@ -57,8 +57,8 @@ protected:
         view_->SetStatusWorkflow(true);
         view_->RebuildRegisterQuery(2);
         commands_ = std::make_unique<RegisterCommands>(*view_, view_.get());
-        tester_ = std::make_unique<QAbstractItemModelTester>(
-            view_->DBGrid1()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester_ = std::make_unique<QAbstractItemModelTester>(view_->DBGrid1()->model(),
+                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
     void TearDown() override {
         tester_.reset();
@@ -242,8 +242,9 @@ TEST_F(RegisterCommandsTest, ImportReportsEmptyStagingAndLoadsRows) {
     commands_->aImport->trigger();
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Import funkció nincs beállítva, kérje rendszergazda segítségét."}));
 
-    RunSqlText(db_->Name(), "INSERT INTO attoltes (irany, datum, ugyfel, szamlaertek, felhasznalo)"
-                            " VALUES (1, '2030-06-01', 1, 12.5, 'Betöltő');");
+    RunSqlText(db_->Name(),
+               "INSERT INTO attoltes (irany, datum, ugyfel, szamlaertek, felhasznalo)"
+               " VALUES (1, '2030-06-01', 1, 12.5, 'Betöltő');");
     const int before = view_->Tbl().RowCount();
     commands_->aImport->trigger();
     EXPECT_EQ(DialogSeam::Records().size(), 1u);

@@ -55,9 +55,9 @@ TEST(StatusRules, DecisionTable) {
         r.kifizethet = c.kifizethet;
         r.workflow = c.workflow;
         const StatusStepDecision d = DecideStatusStep(r);
-        SCOPED_TRACE(::testing::Message() << "target " << c.target << " status " << c.status << " irany " << c.irany
-                                          << " alairhat " << c.alairhat << " kifizethet " << c.kifizethet
-                                          << " workflow " << c.workflow);
+        SCOPED_TRACE(::testing::Message()
+                     << "target " << c.target << " status " << c.status << " irany " << c.irany << " alairhat "
+                     << c.alairhat << " kifizethet " << c.kifizethet << " workflow " << c.workflow);
         EXPECT_EQ(d.kind, c.kind);
         EXPECT_EQ(d.message, Utf8ToCp1250(c.message));
     }

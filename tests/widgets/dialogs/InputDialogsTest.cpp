@@ -55,8 +55,8 @@ TEST_F(InputDialogsTest, InputNumberTypedKeysAndTheWholeNumberRule) {
         int value;
     };
     const Case cases[] = {
-        {"", "", true, 0},         {"-5", "-5", true, -5},   {"1.2a3", "123", true, 123},
-        {"2,5", "2,5", false, 7},  {"12,0", "12,0", true, 12},
+        {"", "", true, 0},        {"-5", "-5", true, -5},     {"1.2a3", "123", true, 123},
+        {"2,5", "2,5", false, 7}, {"12,0", "12,0", true, 12},
     };
     for (const Case& c : cases) {
         int value = 7;
@@ -84,8 +84,7 @@ TEST_F(InputDialogsTest, InputNumberTypedKeysAndTheWholeNumberRule) {
             EXPECT_TRUE(stayedOpen);
             const auto& shown = DialogSeam::Records();
             ASSERT_GE(shown.size(), 2u);
-            EXPECT_EQ(shown[shown.size() - 2].text,
-                      U("Ehhez a mértékegységhez csak egész szám adható."));
+            EXPECT_EQ(shown[shown.size() - 2].text, U("Ehhez a mértékegységhez csak egész szám adható."));
         }
         DialogSeam::Reset();
     }
@@ -157,10 +156,8 @@ TEST_F(InputDialogsTest, InputPeriodPresetsUseTheClock) {
         const char* end;
     };
     const Case cases[] = {
-        {PeriodPreset::Today, "2024-03-31", "2024-03-31"},
-        {PeriodPreset::ThisWeek, "2024-03-25", "2024-03-31"},
-        {PeriodPreset::ThisMonth, "2024-03-01", "2024-03-31"},
-        {PeriodPreset::LastMonth, "2024-02-01", "2024-02-29"},
+        {PeriodPreset::Today, "2024-03-31", "2024-03-31"},     {PeriodPreset::ThisWeek, "2024-03-25", "2024-03-31"},
+        {PeriodPreset::ThisMonth, "2024-03-01", "2024-03-31"}, {PeriodPreset::LastMonth, "2024-02-01", "2024-02-29"},
         {PeriodPreset::ThisYear, "2024-01-01", "2024-12-31"},
     };
     for (const Case& c : cases) {
@@ -283,10 +280,26 @@ TEST_F(InputDialogsTest, EnterOnAFocusedButtonPressesThatButton) {
         const char* prompt;
         std::function<bool()> run;  // true when the caller got a value
     } prompts[] = {
-        {"InputNumber", [] { int v = 3; return InputNumber("c", "p", v); }},
-        {"InputText", [] { std::string v = "x"; return InputText("c", "p", v, -1, true); }},
-        {"InputDate", [&] { TDateTime d = someDay; return InputDate(d, ""); }},
-        {"InputPeriod", [&] { TDateTime s = someDay, e = someDay; return InputPeriod(s, e, ""); }},
+        {"InputNumber",
+         [] {
+             int v = 3;
+             return InputNumber("c", "p", v);
+         }},
+        {"InputText",
+         [] {
+             std::string v = "x";
+             return InputText("c", "p", v, -1, true);
+         }},
+        {"InputDate",
+         [&] {
+             TDateTime d = someDay;
+             return InputDate(d, "");
+         }},
+        {"InputPeriod",
+         [&] {
+             TDateTime s = someDay, e = someDay;
+             return InputPeriod(s, e, "");
+         }},
         {"ChooseOption", [] { return ChooseOption(1, "a;b;c", "c") >= 0; }},
     };
     for (const auto& p : prompts) {

@@ -85,11 +85,8 @@ TEST_F(DataSetModelTest, CellTextsTitlesAndAlignment) {
         const char* price;
         const char* day;
     } rows[] = {
-        {0, "Piros", "1 234 567,89", "2024.03.05."},
-        {1, "Kék", "42,00", "2023.12.31."},
-        {2, "Zöld", "-5,00", ""},
-        {3, "Őszi sárga", "0,00", "2024.01.01."},
-        {4, "Fehér", "", "2024.02.29."},  // NULL shows nothing
+        {0, "Piros", "1 234 567,89", "2024.03.05."}, {1, "Kék", "42,00", "2023.12.31."}, {2, "Zöld", "-5,00", ""},
+        {3, "Őszi sárga", "0,00", "2024.01.01."},    {4, "Fehér", "", "2024.02.29."},  // NULL shows nothing
     };
     for (const auto& r : rows) {
         EXPECT_EQ(Cell(r.row, 0), QString::fromUtf8(r.name));
@@ -125,8 +122,7 @@ TEST_F(DataSetModelTest, AFailedRefreshLeavesNoBlankRowsBehind) {
         const char* cause;
         std::function<void()> breakIt, mendIt;
     } cases[] = {
-        {"connection killed",
-         [&] { Sql("KILL " + db_->ScalarTextOr("SELECT CONNECTION_ID()", "") + ";"); }, [] {}},
+        {"connection killed", [&] { Sql("KILL " + db_->ScalarTextOr("SELECT CONNECTION_ID()", "") + ";"); }, [] {}},
         {"statement refused", [&] { Sql("RENAME TABLE szin TO szin_regi;"); },
          [&] { Sql("RENAME TABLE szin_regi TO szin;"); }},
     };
@@ -138,8 +134,10 @@ TEST_F(DataSetModelTest, AFailedRefreshLeavesNoBlankRowsBehind) {
         EXPECT_EQ(model_.rowCount(), query_.RowCount()) << c.cause;
         for (int row = 0; row < model_.rowCount(); ++row) EXPECT_NE(Cell(row, 0), QString()) << c.cause;
         c.mendIt();
-        if (query_.Active()) query_.Refresh();
-        else query_.Open();
+        if (query_.Active())
+            query_.Refresh();
+        else
+            query_.Open();
         EXPECT_EQ(model_.rowCount(), 5) << c.cause;
         EXPECT_EQ(Cell(0, 0), "Piros") << c.cause;
         query_.Close();
@@ -211,8 +209,8 @@ TEST(GridColumnWidths, SharesOfWhatTheFixedColumnsAndTheReserveLeave) {
     const std::vector<GridColumn> clients = {{"a", "", 30}, {"b", "", 30}, {"c", "", 20}, {"d", "", 20}};
     EXPECT_EQ(GridColumnWidths(clients, 1040, 40), (std::vector<int>{300, 300, 200, 200}));
     EXPECT_EQ(GridColumnWidths(clients, 143, 40), (std::vector<int>{30, 30, 20, 20}));  // fractions dropped
-    const std::vector<GridColumn> payment = {{"n", "", 100}, {"a", "", 0, 80}, {"b", "", 0, 80},
-                                             {"c", "", 0, 80}, {"d", "", 0, 80}};
+    const std::vector<GridColumn> payment = {
+        {"n", "", 100}, {"a", "", 0, 80}, {"b", "", 0, 80}, {"c", "", 0, 80}, {"d", "", 0, 80}};
     EXPECT_EQ(GridColumnWidths(payment, 600, 44), (std::vector<int>{236, 80, 80, 80, 80}));
     EXPECT_EQ(GridColumnWidths(payment, 100, 44), (std::vector<int>{0, 80, 80, 80, 80}));  // never negative
 }

@@ -101,7 +101,8 @@ TEST_F(DialogBehaviourTest, EnterPressesTheFocusedButtonNeverTheDefaultOne) {
     } keys[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
     for (const bool enterMovesFocus : {true, false}) {
         for (const auto& k : keys) {
-            SCOPED_TRACE(std::string(enterMovesFocus ? "walking" : "confirming") + (k.key == Qt::Key_Enter ? " keypad" : ""));
+            SCOPED_TRACE(std::string(enterMovesFocus ? "walking" : "confirming") +
+                         (k.key == Qt::Key_Enter ? " keypad" : ""));
             DialogBehaviour::Options options;
             options.EnterMovesFocus = enterMovesFocus;
             Editor e(options);

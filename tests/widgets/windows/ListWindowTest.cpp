@@ -28,8 +28,7 @@ public:
         setObjectName("frm_TesztSzin");
         setWindowTitle(U("Színek"));
         SetTitle(Utf8ToCp1250("Színek"));
-        SetColumns({{"szin_nev", Utf8ToCp1250("Szín"), 70},
-                    {"ar", Utf8ToCp1250("Ár"), 30, 0, ColumnAlignment::Right}},
+        SetColumns({{"szin_nev", Utf8ToCp1250("Szín"), 70}, {"ar", Utf8ToCp1250("Ár"), 30, 0, ColumnAlignment::Right}},
                    40);
         SetQueryLines({"SELECT * FROM szin", "WHERE szin > 0", "ORDER BY szin_nev;"});
         SetBaseCondition("(szin > 0)");
