@@ -27,6 +27,7 @@
 #include "RegisterLayout.h"
 #include "RegisterQuery.h"
 #include "RegisterShading.h"
+#include "ShadeColor.h"
 #include "TFieldFormats.h"
 #include "TextUtil.h"
 #include "TmySQLDatabase.h"
@@ -34,26 +35,6 @@
 #include "TotalsPanel.h"
 #include "UiText.h"
 #include "WarningStrip.h"
-
-namespace {
-
-QColor ShadeColor(CellShade shade, const QPalette& palette) {
-    switch (shade) {
-        case CellShade::Window:
-            return palette.color(QPalette::Base);
-        case CellShade::Status2:
-            return Status2Color;
-        case CellShade::Status3:
-            return Status3Color;
-        case CellShade::Overdue:
-            return OverdueColor;
-        case CellShade::Keep:
-            break;
-    }
-    return {};
-}
-
-}  // namespace
 
 struct RegisterView::Private {
     TmySQLQuery tbl{"Tbl"};

@@ -6,24 +6,10 @@
 #include "AppColors.h"
 #include "DataSetModel.h"
 #include "RegisterShading.h"
+#include "ShadeColor.h"
 #include "UiText.h"
 
 namespace {
-
-QColor ShadeColor(CellShade shade, const QStyleOptionViewItem& option) {
-    switch (shade) {
-        case CellShade::Status2:
-            return Status2Color;
-        case CellShade::Status3:
-            return Status3Color;
-        case CellShade::Overdue:
-            return OverdueColor;
-        case CellShade::Window:
-        case CellShade::Keep:
-            break;
-    }
-    return option.palette.color(QPalette::Base);
-}
 
 QFont WithSize(QFont font, int points, bool bold) {
     font.setPointSize(points);
@@ -55,7 +41,8 @@ void TotalsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const int row = index.row();
     const QRect cell = option.rect;
     painter->save();
-    painter->fillRect(cell, ShadeColor(TotalsRowShade(model->FieldValue(row, "statusz")), option));
+    const QColor shade = ShadeColor(TotalsRowShade(model->FieldValue(row, "statusz")), option.palette);
+    painter->fillRect(cell, shade.isValid() ? shade : option.palette.color(QPalette::Base));
     painter->setPen(option.palette.color(QPalette::Text));
     const std::string& field = model->Column(index.column()).FieldName;
     if (field == "sor") {
