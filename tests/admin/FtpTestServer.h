@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FileBytes.h"
 #include "ScratchDir.h"
 
 class FtpTestServer {
@@ -41,9 +42,6 @@ private:
     pid_t pid_ = -1;
 };
 
-// Whole-file helpers for the tests.
-std::string ReadFileBytes(const std::filesystem::path& path);
-void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
 // Compares without printing the bytes: a diff of megabytes of binary data
 // would take the test down instead of failing it.
 ::testing::AssertionResult SameBytes(const std::string& got, const std::string& expected);

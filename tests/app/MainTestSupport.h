@@ -16,6 +16,7 @@
 #include "AppState.h"
 #include "ConnectionList.h"
 #include "DialogSeam.h"
+#include "FileBytes.h"
 #include "IniFile.h"
 #include "ProgramFolders.h"
 #include "ScratchDir.h"
@@ -39,13 +40,6 @@ inline unsigned ClosedPort() {
     ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
     ::close(s);
     return ntohs(address.sin_port);
-}
-
-inline std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A fresh program folder (the configuration file lives beside the program),

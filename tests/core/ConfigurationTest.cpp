@@ -6,20 +6,10 @@
 #include "CodePage.h"
 #include "Configuration.h"
 #include "ConnectionList.h"
+#include "FileBytes.h"
 #include "ProgramFolders.h"
 #include "Scramble.h"
 #include "ScratchDir.h"
-
-namespace {
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 TEST(Configuration, DefaultsFromAMissingFile) {
     ScratchDir dir;
@@ -63,7 +53,7 @@ TEST(Configuration, ReadsAndWritesTheWorkstationValues) {
     c.PrintNonZeroOnly = true;
     c.MainWidth = 1024;
     WriteConfiguration(ini, c);
-    const std::string text = ReadBytes(dir.File("VelmoraSz.ini"));
+    const std::string text = ReadFileBytes(dir.File("VelmoraSz.ini"));
     EXPECT_NE(text.find("Mezok=II               \r\n"), std::string::npos);
     EXPECT_NE(text.find("ConStr7=xyz\r\n"), std::string::npos);  // entries untouched
     EXPECT_NE(text.find("[User]\r\nLastUser=kov\xE1"
@@ -106,7 +96,7 @@ TEST(ConnectionList, StartupOffersEntriesOneToTwentyFiveWithADisplayName) {
     EXPECT_EQ(all[1], "");
 
     // Never in plain text in the file.
-    const std::string text = ReadBytes(dir.File("VelmoraSz.ini"));
+    const std::string text = ReadFileBytes(dir.File("VelmoraSz.ini"));
     EXPECT_EQ(text.find("localhost"), std::string::npos);
     EXPECT_EQ(UnscrambleText(IniFile(dir.File("VelmoraSz.ini")).ReadString("Adatbazis", "ConStr1", "")),
               "egy;localhost;3306;u;p;Első");

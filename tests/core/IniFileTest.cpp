@@ -8,24 +8,12 @@
 #include <thread>
 
 #include "CodePage.h"
+#include "FileBytes.h"
 #include "IniAccess.h"
 #include "IniFile.h"
 #include "PathText.h"
 #include "ProgramFolders.h"
 #include "ScratchDir.h"
-
-namespace {
-
-void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 TEST(IniFile, MissingEmptyAndGarbageFilesGiveTheDefaults) {
     ScratchDir dir;
@@ -42,7 +30,7 @@ TEST(IniFile, MissingEmptyAndGarbageFilesGiveTheDefaults) {
         {"orphan.ini", "Size=12\r\n[Font\r\nSize=13\r\n", true},  // keys outside any section
     };
     for (const auto& f : files) {
-        if (f.create) WriteBytes(dir.File(f.name), f.content);
+        if (f.create) WriteFileBytes(dir.File(f.name), f.content);
         const IniFile ini(dir.File(f.name));
         EXPECT_EQ(ini.ReadString("Font", "Size", "def"), "def") << f.name;
         EXPECT_EQ(ini.ReadInteger("Font", "Size", 9), 9) << f.name;
@@ -54,9 +42,9 @@ TEST(IniFile, MissingEmptyAndGarbageFilesGiveTheDefaults) {
 
 TEST(IniFile, ReadsValuesCaseInsensitively) {
     ScratchDir dir;
-    WriteBytes(dir.File("a.ini"),
-               "; comment\r\n[Font]\r\nSize = 11 \r\n[alapertek]\r\nTeljesKep=0\r\nBal=abc\r\nFelul=12x\r\n"
-               "Magas=-3\r\nSzeles=99999999999\r\nCsakNemNulla=2\nUres=\n[Adatbazis]\r\nConStr1=a=b\r\n");
+    WriteFileBytes(dir.File("a.ini"),
+                   "; comment\r\n[Font]\r\nSize = 11 \r\n[alapertek]\r\nTeljesKep=0\r\nBal=abc\r\nFelul=12x\r\n"
+                   "Magas=-3\r\nSzeles=99999999999\r\nCsakNemNulla=2\nUres=\n[Adatbazis]\r\nConStr1=a=b\r\n");
     const IniFile ini(dir.File("a.ini"));
     EXPECT_EQ(ini.ReadInteger("FONT", "size", 9), 11);
     EXPECT_FALSE(ini.ReadBool("Alapertek", "TeljesKep", true));
@@ -81,27 +69,27 @@ TEST(IniFile, WritingKeepsEverythingElseAndWritesCrLf) {
     ini.WriteInteger("font", "SIZE", 12);                   // same key, other spelling
     ini.WriteBool("Font", "Bold", true);                    // new key at the end of its section
     ini.WriteString("User", "LastUser", "kati\r\n[Font]");  // cannot break the file
-    EXPECT_EQ(ReadBytes(path),
+    EXPECT_EQ(ReadFileBytes(path),
               "[Font]\r\nSIZE=12\r\nBold=1\r\n\r\n[Mezok]\r\nMezok=II\r\n\r\n[User]\r\nLastUser=kati  [Font]\r\n");
     EXPECT_EQ(ini.ReadInteger("Font", "Size", 0), 12);
 
     // Foreign lines (comments, unknown sections) survive, in their order.
-    WriteBytes(path, "; kézzel írt\n[X]\nk=v\n\n[Font]\nSize=8\n\n[Y]\nz=1\n");
+    WriteFileBytes(path, "; kézzel írt\n[X]\nk=v\n\n[Font]\nSize=8\n\n[Y]\nz=1\n");
     ini.WriteInteger("Font", "Size", 10);
     ini.WriteString("Font", "Name", "Tahoma");
-    EXPECT_EQ(ReadBytes(path),
+    EXPECT_EQ(ReadFileBytes(path),
               "; kézzel írt\r\n[X]\r\nk=v\r\n\r\n[Font]\r\nSize=10\r\nName=Tahoma\r\n\r\n[Y]\r\nz=1\r\n");
 }
 
 TEST(IniFile, RewritingKeepsTheFilesModeAndLink) {
     ScratchDir dir;
     const std::string real = dir.File("real.ini");
-    WriteBytes(real, "[A]\r\nb=1\r\n");
+    WriteFileBytes(real, "[A]\r\nb=1\r\n");
     ::chmod(real.c_str(), 0600);
     std::filesystem::create_symlink(real, dir.File("link.ini"));
     IniFile(dir.File("link.ini")).WriteString("A", "b", "2");
     EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.ini")));
-    EXPECT_EQ(ReadBytes(real), "[A]\r\nb=2\r\n");
+    EXPECT_EQ(ReadFileBytes(real), "[A]\r\nb=2\r\n");
     EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -110,11 +98,11 @@ TEST(IniFile, AFailedWriteIsReportedAndLeavesTheFileAlone) {
     if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     ScratchDir dir;
     const std::string path = dir.File("ro.ini");
-    WriteBytes(path, "[A]\r\nb=1\r\n");
+    WriteFileBytes(path, "[A]\r\nb=1\r\n");
     ::chmod(dir.Path().c_str(), 0500);
     EXPECT_THROW(IniFile(path).WriteString("A", "b", "2"), std::runtime_error);
     ::chmod(dir.Path().c_str(), 0700);
-    EXPECT_EQ(ReadBytes(path), "[A]\r\nb=1\r\n");
+    EXPECT_EQ(ReadFileBytes(path), "[A]\r\nb=1\r\n");
 }
 
 TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
@@ -126,7 +114,7 @@ TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
     EXPECT_THROW(IniFile(path).WriteString("A", "b", "1"), std::runtime_error);
     EXPECT_TRUE(std::filesystem::exists(path + "/keep"));
     // A folder that cannot be made (a file stands in its way).
-    WriteBytes(dir.File("plain"), "x");
+    WriteFileBytes(dir.File("plain"), "x");
     try {
         IniFile(dir.File("plain/VelmoraSz.ini")).WriteString("A", "b", "1");
         ADD_FAILURE() << "no error";
@@ -135,7 +123,7 @@ TEST(IniFile, AnUnreadableFileIsNeverReplaced) {
                                         " fájl nem írható. Ellenőrizze, hogy a(z) " + dir.File("plain") +
                                         " mappa létezik-e és írható-e, és van-e szabad hely a lemezen.");
     }
-    EXPECT_EQ(ReadBytes(dir.File("plain")), "x");
+    EXPECT_EQ(ReadFileBytes(dir.File("plain")), "x");
 }
 
 // Two programs saving the same configuration file at once (the main window
@@ -158,7 +146,7 @@ TEST(IniFile, WritersAtTheSameMomentEachUseTheirOwnPassingFile) {
         try {
             for (int i = 0; i < kWrites; ++i) {
                 IniFile(path).WriteString(section, "szamlalo", std::to_string(i));
-                const std::string bytes = ReadBytes(path);
+                const std::string bytes = ReadFileBytes(path);
                 if (bytes.size() < 2 || bytes.substr(bytes.size() - 2) != "\r\n")
                     throw std::runtime_error("a cut-off file was put in place: " + bytes);
             }

@@ -64,10 +64,3 @@ std::string TempFilePath(const std::string& name) {
     if (!dir) throw std::runtime_error("cannot create a temporary folder");
     return std::string(dir) + "/" + name;
 }
-
-std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}

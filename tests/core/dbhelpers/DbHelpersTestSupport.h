@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "FileBytes.h"
 #include "ScopedTestDatabase.h"
 #include "TmySQLDatabase.h"
 
@@ -27,4 +28,3 @@ void LoadScriptWithClient(const std::string& db, const std::string& path);
 std::string TableChecksums(const std::string& db);
 // A file name in a fresh temporary folder.
 std::string TempFilePath(const std::string& name);
-std::string ReadFileBytes(const std::string& path);

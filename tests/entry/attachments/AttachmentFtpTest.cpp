@@ -72,7 +72,7 @@ TEST_F(AttachmentFtpTest, UnreachableServerIsToldAndTheFileIsStoredLocally) {
     AppState.FtpHost = "127.0.0.1:" + std::to_string(FtpTestServer::FreePort());
     ASSERT_TRUE(panel.AttachChosenFile(dir.Write("a.txt", "local")));
     EXPECT_EQ(host.filenev, "0000077-1.txt");
-    EXPECT_EQ(TestFolder::Read(dir.Path() / "Dok" / "0000077-1.txt"), "local");
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "Dok" / "0000077-1.txt"), "local");
     bool told = false;
     for (const auto& r : DialogSeam::Records())
         told = told || r.text.startsWith(QStringLiteral("Hiba a feltöltés közben.\r\n"));

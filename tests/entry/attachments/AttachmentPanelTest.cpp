@@ -122,7 +122,7 @@ TEST_F(AttachmentPanelTest, AttachCopiesRecordsAndLocksTheInvoiceNumber) {
     EXPECT_EQ(host.filenev, "0000042-1.PDF");
     EXPECT_EQ(host.origfilenev, Utf8ToCp1250("Számla ő.PDF"));
     EXPECT_TRUE(host.locked);
-    EXPECT_EQ(TestFolder::Read(Stored("0000042-1.PDF")), "%PDF-1.4 test");
+    EXPECT_EQ(ReadFileBytes(Stored("0000042-1.PDF")), "%PDF-1.4 test");
     EXPECT_EQ(DialogSeam::Records().size(), 1u) << "only the file dialog was shown";
     EXPECT_TRUE(preview->pixmap().isNull()) << "a PDF is no picture";
 }
@@ -347,7 +347,7 @@ TEST_F(AttachmentPanelTest, FileNamedOutsideWindows1250AttachesFromTheDialog) {
     panel.AttachFile();
     EXPECT_EQ(host.filenev, "0000042-1.pdf");
     EXPECT_EQ(host.origfilenev, Utf8ToCp1250("Factura_ano n ç.pdf"));
-    EXPECT_EQ(TestFolder::Read(Stored("0000042-1.pdf")), "%PDF-1.7 año");
+    EXPECT_EQ(ReadFileBytes(Stored("0000042-1.pdf")), "%PDF-1.7 año");
     EXPECT_TRUE(host.locked);
     EXPECT_EQ(DialogSeam::Records().size(), 1u) << "only the file dialog was shown";
 }
@@ -356,7 +356,7 @@ TEST_F(AttachmentPanelTest, FileNamedOutsideWindows1250AttachesFromTheDialog) {
 // the invoice is not recorded, the half file is removed and the user is told.
 TEST_F(AttachmentPanelTest, TruncatedStoredCopyIsRefusedAndRecordsNothing) {
     panel.SetCopyWriter([](const fs::path& from, const fs::path& to) {
-        std::ofstream(to, std::ios::binary) << TestFolder::Read(from).substr(0, 1000);
+        std::ofstream(to, std::ios::binary) << ReadFileBytes(from).substr(0, 1000);
         return std::error_code();
     });
     EXPECT_FALSE(panel.AttachChosenFile(dir.Write("Számla.pdf", std::string(5000, 'p'))));
@@ -393,7 +393,7 @@ TEST_F(AttachmentPanelTest, ViewingHandsTheCopyToTheOpenerAndNeverRunsIt) {
         EXPECT_TRUE(ViewAttachment("0000042-1.pdf", Utf8ToCp1250("Számla.pdf"), &window));
         ASSERT_TRUE(WaitForFile(given));
     }
-    EXPECT_EQ(TestFolder::Read(given), viewing.string());
+    EXPECT_EQ(ReadFileBytes(given), viewing.string());
     QTest::qWait(200);
     EXPECT_FALSE(fs::exists(ran)) << "the attachment was run";
     EXPECT_TRUE(DialogSeam::Records().empty());

@@ -62,7 +62,7 @@ TEST(AttachmentStore, CopyReplacesTheTargetWithTheWholeFile) {
     dir.Write("store/0000042-1.PDF", "old copy");
 
     EXPECT_EQ(CopyIntoStore(source, Text(store), "0000042-1.PDF"), "");
-    EXPECT_EQ(TestFolder::Read(store / "0000042-1.PDF"), content);
+    EXPECT_EQ(ReadFileBytes(store / "0000042-1.PDF"), content);
     EXPECT_EQ(std::distance(fs::directory_iterator(store), fs::directory_iterator()), 1) << "no passing file left";
 }
 
@@ -76,7 +76,7 @@ TEST(AttachmentStore, FailedCopyLeavesTheOldFileAndSaysWhy) {
     const std::string missing = Text(dir.Path() / "elveszett.pdf");
     EXPECT_EQ(CopyIntoStore(ToFsPath(missing), Text(store), "0000001-1.pdf"),
               Utf8ToCp1250("Nem létező állomány: \"") + missing + "\"");
-    EXPECT_EQ(TestFolder::Read(store / "0000001-1.pdf"), "kept");
+    EXPECT_EQ(ReadFileBytes(store / "0000001-1.pdf"), "kept");
 
     // A target that cannot be written (a folder path under a plain file,
     // refused even to root).
@@ -91,7 +91,7 @@ TEST(AttachmentStore, PickingTheStoredFileItselfKeepsIt) {
     TestFolder dir;
     const fs::path stored = dir.Write("store/0000003-1.txt", "same");
     EXPECT_EQ(CopyIntoStore(stored, Text(dir.Path() / "store"), "0000003-1.txt"), "");
-    EXPECT_EQ(TestFolder::Read(stored), "same");
+    EXPECT_EQ(ReadFileBytes(stored), "same");
 }
 
 TEST(AttachmentStore, ViewingCopiesIntoTmpUnderTheOwnName) {
@@ -102,13 +102,13 @@ TEST(AttachmentStore, ViewingCopiesIntoTmpUnderTheOwnName) {
     const std::string copy = CopyForViewing(store, "0000042-1.PDF", Utf8ToCp1250("Számla.PDF"), error);
     EXPECT_EQ(error, "");
     EXPECT_EQ(copy, store + "/tmp/" + Utf8ToCp1250("Számla.PDF"));
-    EXPECT_EQ(TestFolder::Read(dir.Path() / "store" / "tmp" / "Számla.PDF"), "first");
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "store" / "tmp" / "Számla.PDF"), "first");
 
     // Viewing again replaces the earlier copy; a folder in the own name
     // does not lead out of the tmp folder.
     dir.Write("store/0000042-1.PDF", "second");
     EXPECT_EQ(CopyForViewing(store, "0000042-1.PDF", "../../Sz.PDF", error), store + "/tmp/Sz.PDF");
-    EXPECT_EQ(TestFolder::Read(dir.Path() / "store" / "tmp" / "Sz.PDF"), "second");
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "store" / "tmp" / "Sz.PDF"), "second");
 
     EXPECT_EQ(CopyForViewing(store, "0000043-1.PDF", "x.pdf", error), "");
     EXPECT_EQ(error, Utf8ToCp1250("Nem létező állomány"));
@@ -137,7 +137,7 @@ TEST(AttachmentStore, SourceOutsideWindows1250IsCopiedByItsOwnPath) {
     const std::string stored = AttachmentName(42, DisplayFileName(source));
     EXPECT_EQ(stored, "0000042-1.pdf");
     EXPECT_EQ(CopyIntoStore(source, store, stored), "");
-    EXPECT_EQ(TestFolder::Read(dir.Path() / "Dok" / "0000042-1.pdf"), "%PDF ñ");
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "Dok" / "0000042-1.pdf"), "%PDF ñ");
 }
 
 // The copy is checked whoever writes it: one that comes out short or fails
@@ -147,7 +147,7 @@ TEST(AttachmentStore, ShortOrBrokenCopyIsRefusedAndLeavesNoPassingFile) {
     const std::string content(70000, 'x');
     const auto writeFirst = [](size_t bytes, std::error_code result) {
         return [bytes, result](const fs::path& from, const fs::path& to) {
-            std::ofstream(to, std::ios::binary) << TestFolder::Read(from).substr(0, bytes);
+            std::ofstream(to, std::ios::binary) << ReadFileBytes(from).substr(0, bytes);
             return result;
         };
     };
@@ -169,10 +169,10 @@ TEST(AttachmentStore, ShortOrBrokenCopyIsRefusedAndLeavesNoPassingFile) {
         if (c.reason) {
             EXPECT_EQ(error.rfind(Utf8ToCp1250("A file másolása nem sikerült: "), 0), 0u) << error;
             EXPECT_NE(error.find(Utf8ToCp1250(c.reason)), std::string::npos) << error;
-            EXPECT_EQ(TestFolder::Read(dir.Path() / "Dok" / "0000042-1.pdf"), "old invoice");
+            EXPECT_EQ(ReadFileBytes(dir.Path() / "Dok" / "0000042-1.pdf"), "old invoice");
         } else {
             EXPECT_EQ(error, "");
-            EXPECT_EQ(TestFolder::Read(dir.Path() / "Dok" / "0000042-1.pdf"), content);
+            EXPECT_EQ(ReadFileBytes(dir.Path() / "Dok" / "0000042-1.pdf"), content);
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() / "Dok"), fs::directory_iterator()), 1)
             << "no passing file left";
@@ -193,8 +193,8 @@ TEST(AttachmentStore, EachCopyWritesItsOwnPassingFile) {
     };
     ASSERT_EQ(CopyIntoStore(source, Text(dir.Path() / "Dok"), "0000042-1.pdf", recording), "");
     ASSERT_EQ(CopyIntoStore(source, Text(dir.Path() / "Dok"), "0000042-1.pdf", recording), "");
-    EXPECT_EQ(TestFolder::Read(dir.Path() / "Dok" / "0000042-1.pdf"), "mine");
-    EXPECT_EQ(TestFolder::Read(others), "other workstation, half");
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "Dok" / "0000042-1.pdf"), "mine");
+    EXPECT_EQ(ReadFileBytes(others), "other workstation, half");
     ASSERT_EQ(passing.size(), 2u);
     EXPECT_NE(passing[0], passing[1]);
     for (const fs::path& p : passing) {

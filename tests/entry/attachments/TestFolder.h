@@ -1,11 +1,12 @@
 #pragma once
 // A scratch folder for one test (the support library's ScratchDir) with the
-// attachment tests' two file helpers. Paths are UTF-8 here, which the program
+// attachment tests' file writer. Paths are UTF-8 here, which the program
 // texts (Windows-1250) are converted to where needed.
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "FileBytes.h"
 #include "ScratchDir.h"
 
 class TestFolder {
@@ -16,10 +17,6 @@ public:
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << content;
         return p;
-    }
-    static std::string Read(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
 private:
